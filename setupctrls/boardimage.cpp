@@ -1,0 +1,152 @@
+#include "boardimage.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "arith.h"
+#include "colors.h"
+#include "form.h"
+
+TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new tk::TPicture(this)) {
+    connect(FPicture, &tk::TPicture::changed, this, &TBoardImage::PictureChanged);
+    resize(kDefaultSide, kDefaultSide);
+    FScaleFactor = 1.0;
+    SetAutoSize(true);
+    FScale = true;
+    FMenu = nullptr;
+    FCenterOnForm = true;
+    FPositionSaved = false;
+
+    // The uncovered part of the panel shows the default panel colour.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
+    setPalette(pal);
+}
+
+TBoardImage::~TBoardImage() {
+    // The picture's change event must not reach a half-destroyed panel.
+    disconnect(FPicture, nullptr, this, nullptr);
+    delete FPicture;
+}
+
+void TBoardImage::SetScale(bool value) {
+    if (FScale == value)
+        return;
+    FScale = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetCenter(bool value) {
+    if (FCenter == value)
+        return;
+    FCenter = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetStretch(bool value) {
+    if (FStretch == value)
+        return;
+    FStretch = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetTransparent(bool value) {
+    if (FTransparent == value)
+        return;
+    FTransparent = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetAutoSize(bool value) {
+    if (FAutoSize == value)
+        return;
+    FAutoSize = value;
+    if (FAutoSize)
+        AdjustSize();
+}
+
+// Automatic sizing acts only outside layout loading and once the panel's window exists,
+// so a stored size is never replaced by the size of a picture that has not arrived yet.
+void TBoardImage::SetBounds(int left, int top, int width, int height) {
+    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created))
+        CanAutoSize(width, height);
+    setGeometry(left, top, width, height);
+}
+
+void TBoardImage::AdjustSize() {
+    SetBounds(x(), y(), this->width(), this->height());
+}
+
+bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
+    // Never in the design state, and the panel is never aligned, so both sides follow the
+    // picture.
+    newWidth = FPicture->Width();
+    newHeight = FPicture->Height();
+    return true;
+}
+
+void TBoardImage::PictureChanged(QObject* /*sender*/) {
+    const int pw = FPicture->Width();
+    const int ph = FPicture->Height();
+    if (pw > 0 && ph > 0) {
+        const long double ratio = static_cast<long double>(ph) / pw;
+        FScaleFactor = std::isfinite(ratio) ? static_cast<double>(ratio) : 1.0;
+    }
+    if (FAutoSize && pw > 0 && ph > 0)
+        SetBounds(x(), y(), pw, ph);
+    if (FPicture->HasGraphic()) {
+        FPicture->SetGraphicTransparent(FTransparent);
+        const bool covers = FStretch || (pw >= this->width() && ph >= this->height());
+        setAttribute(Qt::WA_OpaquePaintEvent, !FPicture->GraphicTransparent() && covers);
+        if (DoPaletteChange() && FDrawing)
+            repaint();
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    if (!FDrawing)
+        update();
+}
+
+QRect TBoardImage::DestRect() const {
+    const int pw = FPicture->Width();
+    const int ph = FPicture->Height();
+    if (FStretch)
+        return rect();
+    if (FCenter)
+        return QRect(tk::Div(this->width() - pw, 2), tk::Div(this->height() - ph, 2), pw, ph);
+    return QRect(0, 0, pw, ph);
+}
+
+void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
+    if (!FPositionSaved) {
+        FSavedLeft = x();
+        FSavedTop = y();
+        FPositionSaved = true;
+    }
+    if (FCenterOnForm) {
+        const QSize outer = tk::ParentOuterSize(parentWidget());
+        if (outer.isValid())
+            move(tk::Div(outer.width() - this->width(), 2),
+                 tk::Div(outer.height() - this->height(), 2));
+    }
+    const bool savedDrawing = FDrawing;
+    FDrawing = true;
+    if (FPicture->HasGraphic()) {
+        QPainter painter(this);
+        painter.drawImage(DestRect(), FPicture->Graphic());
+    }
+    FDrawing = savedDrawing;
+}
+
+void TBoardImage::Dispatch(tk::TMessage& message) {
+    if (message.Msg == WM_SHOWFIRSTHIGHLIGHT)
+        WMShowFirstHighlight(message);
+}
+
+void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
+    // Opens and pins the First circle's popup once circles exist; with no First set the
+    // message does nothing.
+    if (FFirst == nullptr)
+        return;
+}

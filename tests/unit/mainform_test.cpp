@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+
+#include "application.h"
+#include "boardimage.h"
+#include "mainform.h"
+#include "testsupport.h"
+
+namespace {
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList out;
+    for (const QAction* a : actions)
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+TEST(MainForm, StoredPropertiesAndMenu) {
+    TMainForm form;
+    EXPECT_EQ(form.objectName(), QStringLiteral("MainForm"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Setup"));
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.Color(), tk::clWhite);
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_FALSE(form.Loading());
+
+    ASSERT_NE(form.MainMenu1, nullptr);
+    EXPECT_EQ(captions(form.MainMenu1->actions()),
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Help")}));
+    EXPECT_EQ(captions(form.File1->actions()), QStringList{QStringLiteral("&Exit")});
+    EXPECT_EQ(captions(form.Help1->actions()),
+              (QStringList{QStringLiteral("H&ow to use this program"),
+                           QStringLiteral("&Technical Support")}));
+    const char* names[] = {
+        "MainMenu1",         "File1",      "Exit2", "Help1", "Howtousethisprogram1",
+        "TechnicalSupport1", "BoardImage1"};
+    for (const char* name : names)
+        EXPECT_NE(form.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(MainForm, BoardImageIsLoadedAsStoredAndCentredAtItsFirstPaint) {
+    TMainForm form;
+    TBoardImage* board = form.BoardImage1;
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->geometry(), QRect(142, 106, 600, 440));
+    EXPECT_FALSE(board->AutoSize());
+    EXPECT_TRUE(board->Stretch());
+    EXPECT_EQ(board->Menu(), form.MainMenu1);
+    EXPECT_EQ(board->Picture()->Width(), 600);
+    EXPECT_EQ(board->Picture()->Height(), 440);
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return form.HasPainted(); }));
+    board->repaint();
+    EXPECT_EQ(board->SavedLeft(), 142);
+    EXPECT_EQ(board->SavedTop(), 106);
+    const QSize outer = form.frameGeometry().size();
+    EXPECT_EQ(board->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 440) / 2));
+}
+
+TEST(MainForm, ExitClosesTheWindow) {
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Exit2->trigger();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(MainForm, RestoredWindowFillsTheWorkArea) {
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.setWindowState(Qt::WindowNoState);
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return form.frameGeometry() == area; }))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+}
+
+TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself) {
+    tk::TForm form;
+    tk::TApplication& app = tk::TApplication::Instance();
+    app.SetMainForm(&form);
+    int runs = 0;
+    bool paintedAtRun = false;
+    app.SetOnIdle([&](QObject*, bool&) {
+        ++runs;
+        paintedAtRun = form.HasPainted();
+        app.SetOnIdle(nullptr);
+    });
+    testsupport::GoIdleOnce();
+    EXPECT_EQ(runs, 0); // idle, but nothing painted yet
+    form.show();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return runs > 0; }));
+    EXPECT_TRUE(paintedAtRun);
+    form.update();
+    testsupport::FlushPaints();
+    testsupport::GoIdleOnce();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(app.HasOnIdle());
+    app.SetMainForm(nullptr);
+}

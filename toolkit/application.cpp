@@ -1,0 +1,45 @@
+#include "application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include "form.h"
+
+namespace tk {
+
+TApplication& TApplication::Instance() {
+    static TApplication* instance = new TApplication();
+    return *instance;
+}
+
+TApplication::TApplication() : QObject(QCoreApplication::instance()) {}
+
+void TApplication::SetOnIdle(TIdleEvent handler) {
+    m_onIdle = std::move(handler);
+    if (m_onIdle && !m_hooked) {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                    &TApplication::onAboutToBlock);
+            m_hooked = true;
+        }
+    }
+}
+
+void TApplication::onAboutToBlock() {
+    if (!m_onIdle || m_idleQueued || m_mainForm == nullptr || !m_mainForm->HasPainted())
+        return;
+    // The handler builds windows; run it from the loop, not from inside the dispatcher.
+    m_idleQueued = true;
+    QMetaObject::invokeMethod(this, &TApplication::runIdle, Qt::QueuedConnection);
+}
+
+void TApplication::runIdle() {
+    m_idleQueued = false;
+    if (!m_onIdle)
+        return;
+    TIdleEvent handler = m_onIdle; // the handler may clear the event while it runs
+    bool done = true;
+    handler(this, done);
+}
+
+} // namespace tk

@@ -1,0 +1,94 @@
+#include "form.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace tk {
+
+TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), m_client(new QWidget(this)) {
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_client->setAutoFillBackground(true);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    SetColor(clBtnFace);
+}
+
+QMargins TForm::FrameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void TForm::SetOuterBounds(int left, int top, int width, int height) {
+    move(left, top); // a top-level widget's pos() is its frame's position
+    SetOuterSize(width, height);
+}
+
+void TForm::SetOuterSize(int width, int height) {
+    const QMargins m = FrameMargins();
+    resize(width - m.left() - m.right(), height - m.top() - m.bottom());
+}
+
+void TForm::SetColor(TColor value) {
+    m_color = value;
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, ToQColor(value));
+    m_client->setPalette(palette);
+}
+
+void TForm::SetAlignClient(bool value) {
+    if (m_alignClient == value)
+        return;
+    m_alignClient = value;
+    fillWorkArea();
+}
+
+void TForm::fillWorkArea() {
+    if (!m_alignClient ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* s = screen();
+    if (s == nullptr)
+        return;
+    const QRect area = s->availableGeometry();
+    const QMargins m = FrameMargins();
+    setGeometry(area.marginsRemoved(m));
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // The window manager may still be settling the frame; align once it has.
+        QTimer::singleShot(0, this, [this] { fillWorkArea(); });
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Paint)
+        m_painted = true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool IsLoading(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (const auto* form = qobject_cast<const TForm*>(w))
+            return form->Loading();
+    }
+    return false;
+}
+
+QSize ParentOuterSize(const QWidget* parent) {
+    if (parent == nullptr)
+        return QSize();
+    if (const auto* form = qobject_cast<const TForm*>(parent->parentWidget());
+        form != nullptr && form->ClientArea() == parent)
+        return form->frameGeometry().size();
+    if (parent->isWindow())
+        return parent->frameGeometry().size();
+    return parent->size();
+}
+
+} // namespace tk
