@@ -126,9 +126,15 @@ void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
     }
     if (FCenterOnForm) {
         const QSize outer = tk::ParentOuterSize(parentWidget());
-        if (outer.isValid())
-            move(tk::Div(outer.width() - this->width(), 2),
-                 tk::Div(outer.height() - this->height(), 2));
+        const QPoint centred(tk::Div(outer.width() - this->width(), 2),
+                             tk::Div(outer.height() - this->height(), 2));
+        if (outer.isValid() && centred != pos()) {
+            // This paint's region belongs to the old place; Qt drops a region that moves
+            // under an active painter, so the picture is drawn by the paint the move asks for.
+            move(centred);
+            update();
+            return;
+        }
     }
     const bool savedDrawing = FDrawing;
     FDrawing = true;

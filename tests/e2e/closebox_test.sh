@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Closing the main window from the window manager (its close box, Alt+F4 in openbox) ends
+# the program with exit code 0.
+source "$(dirname "$0")/lib.sh"
+start_program
+wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
+xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+xdotool key alt+F4
+expect_exit_code 0
+echo "ok"

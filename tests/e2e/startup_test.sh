@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program starts maximised, titled "Setup", with the photograph centred in its window,
+# and "&Exit" from the keyboard (Alt+F, E) ends it with exit code 0.
+source "$(dirname "$0")/lib.sh"
+start_program
+
+wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
+[[ "$(xprop -id "$MAIN_WIN" WM_NAME)" == *'"Setup"'* ]] || fail "title is not Setup"
+
+read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
+read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
+((fw == 1280 && fh == 1024)) || fail "frame ${fw}x${fh} does not fill the 1280x1024 screen"
+
+# Let the window settle (paint once more after maximising), then look.
+xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+shot="$ARTIFACTS/startup.png"
+import -window root "$shot"
+
+# The client area is white and starts below the menu bar; find its first white row.
+menu_bottom=$(convert "$shot" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
+    awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
+[[ -n "$menu_bottom" ]] || fail "no white client area below the menu bar"
+
+# Centred on the window's outer size, in client coordinates.
+bx=$((cx + (fw - 600) / 2))
+by=$((menu_bottom + (fh - 440) / 2))
+reference="$ARTIFACTS/reference.png"
+convert "$QX_SOURCE_DIR/assets/card-photo.jpg" "$reference"
+rmse_at() {
+    convert "$shot" -crop "600x440+$1+$2" +repage "$ARTIFACTS/crop.png"
+    compare -metric RMSE "$ARTIFACTS/crop.png" "$reference" null: 2>&1 |
+        sed -E 's/.*\(([0-9.e-]+)\).*/\1/' || true
+}
+exact=$(rmse_at "$bx" "$by")
+shifted=$(rmse_at $((bx + 3)) $((by + 2)))
+echo "photograph at $bx,$by: RMSE $exact (shifted by 3,2: $shifted)"
+awk -v e="$exact" 'BEGIN { exit !(e < 0.02) }' || fail "photograph not where centring puts it"
+awk -v e="$exact" -v s="$shifted" 'BEGIN { exit !(s > 5 * e && s > 0.02) }' ||
+    fail "the position check cannot tell a shifted picture apart"
+
+# Alt+F opens "&File", E chooses "&Exit".
+windows_shown() { xdotool search --onlyvisible --class qx-link-2-settings | wc -l; }
+before=$(windows_shown)
+xdotool key alt+f
+wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+F opened no menu"
+xdotool key e
+expect_exit_code 0
+echo "ok"
