@@ -61,9 +61,9 @@ using TGetNumCardsProc = std::int32_t (*)();
 
 // Loads the library and looks up all entry points. Returns at once when DriverAvailable() is
 // already true. A library that cannot be loaded (missing, or not a loadable shared library)
-// leaves every address empty, and the next call tries to load it again. Once loaded, the library stays loaded until the process ends,
-// also when some entry points are missing; a later call then looks the names up in the same
-// library again instead of loading it anew.
+// leaves every address empty, and the next call tries to load it again. Once loaded, the library
+// stays loaded until the process ends, also when some entry points are missing; a later call then
+// looks the names up in the same library again instead of loading it anew.
 void BindDriverLibrary();
 
 // True once the library was loaded and all 33 entry points were found.
