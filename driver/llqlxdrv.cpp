@@ -16,9 +16,9 @@ std::array<void*, kEntryPointCount> gEntryPoints{};
 bool gDriverAvailable = false;
 
 // The file name has no directory part, so dlopen searches only the program's RPATH or
-// RUNPATH, LD_LIBRARY_PATH, the ld.so cache and the default /lib and /usr/lib. It never looks in the
-// current directory (that would need a "./" prefix); keep the name bare so that a stray file
-// in whatever directory the program was started from is never loaded.
+// RUNPATH, LD_LIBRARY_PATH, the ld.so cache and the default /lib and /usr/lib. It never looks in
+// the current directory (that would need a "./" prefix); keep the name bare so that a stray file in
+// whatever directory the program was started from is never loaded.
 void* LoadDriverLibrary() {
     void* handle = dlopen(kDriverLibraryName, RTLD_NOW);
     if (handle == nullptr)
