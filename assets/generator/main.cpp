@@ -1,0 +1,36 @@
+// Draws the photograph of the QX-LINK-2 serial card and writes it as a progressive JPEG.
+// Usage: card-photo-generator OUTPUT.jpg
+
+#include "card_scene.h"
+#include "jpeg_writer.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    // Text needs fonts, hence a QGuiApplication; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QTextStream err(stderr);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        err << "usage: card-photo-generator OUTPUT.jpg\n";
+        return 2;
+    }
+
+    const cardphoto::RenderResult result = cardphoto::renderCardPhoto();
+    if (!result.problems.isEmpty()) {
+        for (const QString& problem : result.problems)
+            err << "layout problem: " << problem << '\n';
+        return 1;
+    }
+
+    QString error;
+    if (!cardphoto::writeProgressiveJpeg(result.image, args.at(1), 90, &error)) {
+        err << error << '\n';
+        return 1;
+    }
+    return 0;
+}
