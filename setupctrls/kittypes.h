@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// Which way a drawn jumper lies. otUp and otDown form the horizontal pair, otLeft and otRight
+// the vertical pair.
+enum TOrientationType : uint8_t { otUp, otDown, otLeft, otRight };
+
+// A three-pin jumper's shunt: none, over the left and middle pins, over the middle and right
+// pins (left and right as drawn upright).
+enum TJumperState : uint8_t { jsOpen, jsLeft, jsRight };
+
+// Outline of a jumper's body: bsSingle draws it black, bsNone in the body's own colour.
+enum TBorderStyle : uint8_t { bsNone, bsSingle };
+
+// Values outside the enumerations (an integer cast into the type) are refused by the setters.
+constexpr bool IsValid(TOrientationType value) {
+    return value <= otRight;
+}
+constexpr bool IsValid(TJumperState value) {
+    return value <= jsRight;
+}
+constexpr bool IsValid(TBorderStyle value) {
+    return value <= bsSingle;
+}
+
+constexpr bool IsVertical(TOrientationType value) {
+    return value == otLeft || value == otRight;
+}
+
+// A panel's bevel: none, sunk, raised, or a blank band of the bevel's width.
+enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+constexpr bool IsValid(TBevelCut value) {
+    return value <= bvSpace;
+}

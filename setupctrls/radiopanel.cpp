@@ -1,0 +1,96 @@
+#include "radiopanel.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "twojumper.h"
+
+namespace {
+constexpr int kBevelWidth = 1;
+constexpr tk::TColor kBevelLight = tk::clWhite;
+constexpr tk::TColor kBevelShadow = tk::clGray;
+} // namespace
+
+TRadioPanel::TRadioPanel(QWidget* parent) : QWidget(parent) {
+    SetAnchors(tk::kDefaultAnchors);
+    FFinalAnchors = tk::kDefaultAnchors;
+    FInPopup = false;
+    FRadioEnabled = false;
+    FBevelOuter = bvNone;
+    resize(kDefaultWidth, kDefaultHeight);
+    FMemoHeight = kDefaultMemoHeight;
+    setVisible(false);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
+}
+
+TRadioPanel::~TRadioPanel() = default;
+
+void TRadioPanel::SetLines(const QStringList& value) {
+    FLines = value;
+}
+
+void TRadioPanel::SetFinalAnchors(tk::TAnchors value) {
+    if (FInPopup)
+        SetAnchors(value);
+    FFinalAnchors = value;
+}
+
+void TRadioPanel::SetColor(tk::TColor value) {
+    if (FColor == value)
+        return;
+    FColor = value;
+    update();
+}
+
+void TRadioPanel::SetBevelOuter(TBevelCut value) {
+    if (FBevelOuter == value || !IsValid(value))
+        return;
+    FBevelOuter = value;
+    update();
+}
+
+void TRadioPanel::JumperClicked(TTwoJumper* jumper) {
+    bool changed = false;
+    for (QObject* child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "TTwoJumper") != 0)
+            continue;
+        auto* other = static_cast<TTwoJumper*>(child);
+        const bool closed = other == jumper;
+        if (other->Closed() != closed)
+            changed = true;
+        other->SetClosed(closed);
+    }
+    if (changed)
+        tk::Fire(FOnRadioChange, jumper);
+}
+
+bool TRadioPanel::Holds(const QWidget* widget) const {
+    return widget != nullptr && (widget == this || isAncestorOf(widget));
+}
+
+void TRadioPanel::FocusChanged(QWidget* old, QWidget* now) {
+    const bool wasIn = Holds(old);
+    const bool isIn = Holds(now);
+    if (isIn && !wasIn)
+        tk::Fire(FOnEnter, this);
+    else if (wasIn && !isIn)
+        tk::Fire(FOnExit, this);
+}
+
+void TRadioPanel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), tk::ToQColor(FColor));
+    if (FBevelOuter != bvLowered && FBevelOuter != bvRaised)
+        return;
+    const bool raised = FBevelOuter == bvRaised;
+    const QColor topLeft = tk::ToQColor(raised ? kBevelLight : kBevelShadow);
+    const QColor bottomRight = tk::ToQColor(raised ? kBevelShadow : kBevelLight);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kBevelWidth), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), kBevelWidth, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom() + 1 - kBevelWidth, r.width(), kBevelWidth),
+                     bottomRight);
+    painter.fillRect(QRect(r.right() + 1 - kBevelWidth, r.top(), kBevelWidth, r.height()),
+                     bottomRight);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "anchors.h"
+#include "colors.h"
+#include "events.h"
+#include "kittypes.h"
+
+class QPlainTextEdit;
+class TTwoJumper;
+
+// The option panel: a borderless panel holding the controls of one option (a drop-down list,
+// labels, drawn jumpers) and the option's explanatory text in Lines, which the popup that
+// shows the panel puts into a memo below it. It is created hidden; the popup later moves it
+// into itself, shows it, sets FMemo and FInPopup and applies FinalAnchors.
+//
+// With RadioEnabled, its two-pin jumpers form a radio group (JumperClicked).
+class TRadioPanel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
+    Q_PROPERTY(tk::TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
+    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+
+public:
+    // The sender of OnRadioChange is the clicked two-pin jumper, not the panel.
+    using TRadioPanelChangeEvent = tk::TNotifyEvent;
+
+    static constexpr int kDefaultWidth = 194;
+    static constexpr int kDefaultHeight = 100;
+    static constexpr int kDefaultMemoHeight = 58;
+
+    explicit TRadioPanel(QWidget* parent = nullptr);
+    ~TRadioPanel() override;
+
+    bool RadioEnabled() const { return FRadioEnabled; }
+    void SetRadioEnabled(bool value) { FRadioEnabled = value; }
+    const QStringList& Lines() const { return FLines; }
+    // Keeps a copy: later changes to `value` do not reach the panel.
+    void SetLines(const QStringList& value);
+    int MemoHeight() const { return FMemoHeight; }
+    void SetMemoHeight(int value) { FMemoHeight = value; }
+    tk::TAnchors FinalAnchors() const { return FFinalAnchors; }
+    // Takes effect at once only while the panel sits in its popup; the popup applies the
+    // stored value when it takes the panel.
+    void SetFinalAnchors(tk::TAnchors value);
+    tk::TColor Color() const { return FColor; }
+    void SetColor(tk::TColor value);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut value);
+
+    tk::TAnchors Anchors() const { return tk::Anchors(this); }
+    void SetAnchors(tk::TAnchors value) { tk::SetAnchors(this, value); }
+
+    const TRadioPanelChangeEvent& OnRadioChange() const { return FOnRadioChange; }
+    void SetOnRadioChange(TRadioPanelChangeEvent handler) { FOnRadioChange = std::move(handler); }
+    // Taken over by the popup as its own activation and deactivation handlers.
+    const tk::TNotifyEvent& OnActivate() const { return FOnActivate; }
+    void SetOnActivate(tk::TNotifyEvent handler) { FOnActivate = std::move(handler); }
+    const tk::TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
+    void SetOnDeactivate(tk::TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
+    // The input focus moved into the panel (or one of its controls) from outside it, or left.
+    const tk::TNotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(tk::TNotifyEvent handler) { FOnEnter = std::move(handler); }
+    const tk::TNotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(tk::TNotifyEvent handler) { FOnExit = std::move(handler); }
+
+    // The radio rule, run by a clicked two-pin jumper of this panel when RadioEnabled: the
+    // clicked jumper ends closed, every other two-pin jumper open; OnRadioChange fires with
+    // the jumper as sender when any Closed changed (the clicked one's own toggle counted).
+    void JumperClicked(TTwoJumper* jumper);
+
+    // Shared with the popup that carries the panel.
+    QPlainTextEdit* FMemo = nullptr; // the popup's text memo, not owned
+    bool FInPopup = false;           // the popup has placed the panel
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool Holds(const QWidget* widget) const;
+
+    bool FRadioEnabled = false;
+    TRadioPanelChangeEvent FOnRadioChange;
+    QStringList FLines;
+    int FMemoHeight = kDefaultMemoHeight;
+    tk::TNotifyEvent FOnActivate;
+    tk::TNotifyEvent FOnDeactivate;
+    tk::TAnchors FFinalAnchors = tk::kDefaultAnchors;
+    tk::TColor FColor = tk::clBtnFace;
+    TBevelCut FBevelOuter = bvNone;
+    tk::TNotifyEvent FOnEnter;
+    tk::TNotifyEvent FOnExit;
+};
