@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QTest>
+
+#include "jumperpainting.h"
+#include "testsupport.h"
+#include "threejumper.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    if (a == e)
+        return;
+    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
+    testsupport::SaveArtifact(e, name + QStringLiteral("-expected.png"));
+    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
+                  << path.toStdString();
+}
+
+struct ThreeJumperFixture : ::testing::Test {
+    QWidget window;
+    TThreeJumper* jumper = new TThreeJumper(&window);
+    PaintCounter* counter = nullptr;
+
+    void showAndPaint() {
+        window.resize(200, 150);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        testsupport::FlushPaints();
+        counter = new PaintCounter(jumper);
+    }
+    int paintsAfterFlush() {
+        testsupport::FlushPaints();
+        return counter->count;
+    }
+};
+
+} // namespace
+
+TEST_F(ThreeJumperFixture, CreateSetsTheDocumentedDefaults) {
+    EXPECT_EQ(jumper->size(), QSize(43, 18));
+    EXPECT_EQ(jumper->JumperState(), jsOpen);
+    EXPECT_TRUE(jumper->AllowOpen());
+    EXPECT_EQ(jumper->Orientation(), otUp);
+    EXPECT_EQ(jumper->BaseColor(), tk::clGray);
+    EXPECT_EQ(jumper->PinColor(), tk::clYellow);
+    EXPECT_EQ(jumper->JumperColor(), tk::clMaroon);
+    EXPECT_EQ(jumper->BorderStyle(), bsSingle);
+}
+
+TEST_F(ThreeJumperFixture, ShowsItsPictureTurnedAsStored) {
+    jumper->resize(18, 43);
+    jumper->SetJumperState(jsLeft);
+    jumper->SetOrientation(otRight);
+    showAndPaint();
+    TJumperLook look;
+    QImage upright;
+    SizeBitmap(upright, QSize(43, 18));
+    DrawThreePinUpright(upright, jsLeft, look);
+    QImage expected;
+    TurnPicture(upright, expected, otRight);
+    EXPECT_EQ(jumper->size(), QSize(18, 43));
+    ExpectSameImage(jumper->grab().toImage(), expected, "threejumper-right-left");
+
+    // After the first paint a change to the other pair swaps the sides.
+    jumper->SetOrientation(otUp);
+    testsupport::FlushPaints();
+    EXPECT_EQ(jumper->size(), QSize(43, 18));
+    ExpectSameImage(jumper->grab().toImage(), upright, "threejumper-up-left");
+}
+
+TEST_F(ThreeJumperFixture, ClicksStepTheShuntAndOnClickReadsTheNewState) {
+    struct Case {
+        const char* name;
+        bool allowOpen;
+        TJumperState start;
+        std::vector<TJumperState> seen;
+    };
+    const std::vector<Case> cases{
+        {"with open", true, jsOpen, {jsLeft, jsRight, jsOpen, jsLeft}},
+        {"without open", false, jsLeft, {jsRight, jsLeft, jsRight, jsLeft}},
+    };
+    showAndPaint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TThreeJumper three(&window);
+        three.show();
+        three.SetAllowOpen(c.allowOpen);
+        three.SetJumperState(c.start);
+        ASSERT_EQ(three.JumperState(), c.start);
+        std::vector<TJumperState> seen;
+        three.SetOnClick([&](QObject* sender) {
+            EXPECT_EQ(sender, &three);
+            seen.push_back(three.JumperState());
+        });
+        for (size_t i = 0; i < c.seen.size(); ++i)
+            QTest::mouseClick(&three, Qt::LeftButton);
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
+TEST_F(ThreeJumperFixture, AllowOpenKeepsTheStateOutOfOpen) {
+    showAndPaint();
+    jumper->SetAllowOpen(false); // open becomes left, with a repaint
+    EXPECT_EQ(jumper->JumperState(), jsLeft);
+    EXPECT_EQ(paintsAfterFlush(), 1);
+
+    jumper->SetJumperState(jsOpen); // refused, no repaint
+    EXPECT_EQ(jumper->JumperState(), jsLeft);
+    EXPECT_EQ(paintsAfterFlush(), 1);
+
+    jumper->SetJumperState(jsRight);
+    jumper->SetAllowOpen(true); // never changes the state
+    jumper->SetAllowOpen(false);
+    EXPECT_EQ(jumper->JumperState(), jsRight);
+
+    jumper->SetJumperState(jsRight); // equal: no repaint
+    jumper->SetJumperState(static_cast<TJumperState>(3));
+    const int before = paintsAfterFlush();
+    jumper->SetJumperState(jsRight);
+    jumper->SetJumperState(static_cast<TJumperState>(3));
+    EXPECT_EQ(paintsAfterFlush(), before);
+    EXPECT_EQ(jumper->JumperState(), jsRight);
+}
+
+TEST(ThreeJumperLoading, StateAndAllowOpenGiveTheSameResultInEitherOrder) {
+    struct Case {
+        TJumperState stored;
+        TJumperState result;
+    };
+    for (const Case& c : {Case{jsOpen, jsLeft}, Case{jsLeft, jsLeft}, Case{jsRight, jsRight}}) {
+        TThreeJumper stateFirst;
+        stateFirst.SetJumperState(c.stored);
+        stateFirst.SetAllowOpen(false);
+        TThreeJumper allowFirst;
+        allowFirst.SetAllowOpen(false);
+        allowFirst.SetJumperState(c.stored);
+        EXPECT_EQ(stateFirst.JumperState(), c.result) << int(c.stored);
+        EXPECT_EQ(allowFirst.JumperState(), c.result) << int(c.stored);
+    }
+}
