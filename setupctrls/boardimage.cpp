@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arith.h"
+#include "boardhighlight.h"
 #include "colors.h"
 #include "form.h"
 
@@ -150,9 +151,12 @@ void TBoardImage::Dispatch(tk::TMessage& message) {
         WMShowFirstHighlight(message);
 }
 
-void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
-    // Opens and pins the First circle's popup once circles exist; with no First set the
-    // message does nothing.
+// Opens the First circle's popup pinned: the circle enters, is clicked and left, each with
+// the message record as received (WParam 0, so its whole group takes part).
+void TBoardImage::WMShowFirstHighlight(tk::TMessage& message) {
     if (FFirst == nullptr)
         return;
+    FFirst->CMMouseEnter(message);
+    FFirst->Click();
+    FFirst->CMMouseLeave(message);
 }

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QMenuBar>
+#include <QString>
+#include <QWidget>
+
+#include "events.h"
+#include "highlighttype.h"
+#include "message.h"
+#include "popupform.h"
+#include "radiopanel.h"
+
+class QAction;
+class QMenu;
+
+// The highlight circle: a tinted elliptical ring over the board photograph, a child of a
+// TBoardImage in its client coordinates. Entering it lights it (and every circle of its group:
+// same board image, same Title, same HighlightType) and shows the group's popup with its option
+// panel; clicking pins the popup. At its first paint it captures the photograph under it into
+// three looks (dim, bright, glint) and lists its group in the board image's menu.
+//
+// The popup is owned by the circle that builds it (it is deleted with the circle) yet is a
+// window of its own: it is a Qt::Tool child widget of the circle, which makes it a top-level
+// window that Qt destroys together with the circle and keeps above the main window.
+class TBoardHighlight : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
+public:
+    static constexpr int kDefaultSide = 65;
+    // Pass-on flag in the WParam of CM_MOUSEENTER / CM_MOUSELEAVE between group members.
+    static constexpr uintptr_t kPassedOn = 1;
+
+    explicit TBoardHighlight(QWidget* parent = nullptr);
+    ~TBoardHighlight() override;
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool value) { FCreatePopup = value; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType value);
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    void SetRadioPanel(TRadioPanel* value);
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& value);
+    QString PlainTitle() const { return FPlainTitle; }
+    QString IdentTitle() const { return FIdentTitle; }
+
+    const tk::TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(tk::TNotifyEvent handler) { FOnClick = std::move(handler); }
+
+    // State, read by the popup, the menus and tests.
+    bool Lit() const { return FLit; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    bool BitmapsBuilt() const { return FBitmapsBuilt; }
+    TPopupForm* Popup() const { return FPopup; }
+    QMenuBar* MainMenu() const { return FMainMenu; }
+    const QImage& DimBitmap() const { return FDimBitmap; }
+    const QImage& GlintBitmap() const { return FGlintBitmap; }
+    const QImage& BrightBitmap() const { return FBrightBitmap; }
+    // The look Paint copies: glint when lit and popup active, bright for exactly one, else dim.
+    const QImage& CurrentLook() const;
+
+    // Hover and click, callable directly with a message record (WParam = pass-on flag).
+    void CMMouseEnter(tk::TMessage& message);
+    void CMMouseLeave(tk::TMessage& message);
+    // Fires OnClick, then pins the group's popup.
+    void Click();
+
+    void LinkRadioPanel(TRadioPanel* value);
+    void SetPopupActive(bool value, bool passOn);
+    void PinPopup();
+    void PinOwnPopup();
+    void Unlight();
+
+    // The popup: built on first use, then only shown and hidden.
+    void ShowPopup();
+    void PopupClose(QObject* sender, TCloseAction& action);
+    void PreviousButtonClick(QObject* sender);
+    void NextButtonClick(QObject* sender);
+    void DoneButtonClick(QObject* sender);
+
+    // The menus: the group's entry in its kind's top-level menu item.
+    void BuildMenu();
+    void SetMenuChecked(bool value);
+    void MenuItemClick(QObject* sender);
+
+    static QString StripAccelerators(const QString& value);
+    static QString MakeIdentifier(const QString& value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void BuildBitmaps();
+    void FirstPaint();
+    // The group walk: the parent's children that are exactly TBoardHighlight with this
+    // circle's Title and HighlightType, in child order; empty unless the parent is exactly a
+    // TBoardImage.
+    QList<TBoardHighlight*> Group(bool includeSelf) const;
+    bool GroupHasPopup() const;
+    QAction* FindEntry() const;
+    QAction* MakeEntry(QMenu* item);
+    void StepTo(int offset);
+
+    QImage FDimBitmap;
+    QImage FGlintBitmap;
+    QImage FBrightBitmap;
+    float FDimAlpha = 0.0f;
+    float FGlintAlpha = 0.0f;
+    float FBrightAlpha = 0.0f;
+    tk::TColor FColor = 0;
+    THighlightType FHighlightType = htOptions;
+    bool FLit = false;
+    TPopupForm* FPopup = nullptr;
+    QString FTitle;
+    QString FPlainTitle;
+    QString FIdentTitle;
+    QMenuBar* FMainMenu = nullptr;
+    bool FBitmapsBuilt = false;
+    bool FCreatePopup = true;
+    bool FPinned = false;
+    TRadioPanel* FRadioPanel = nullptr;
+    bool FPopupActive = false;
+    tk::TNotifyEvent FOnClick;
+    bool FLeftPressed = false;
+
+    friend class TPopupForm;
+};
