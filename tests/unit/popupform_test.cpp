@@ -1,0 +1,209 @@
+#include <QStatusBar>
+
+#include "highlightfixture.h"
+
+using highlighttest::AllPopups;
+using highlighttest::Message;
+using highlighttest::Page;
+
+namespace {
+
+struct ClockPage : Page {
+    TRadioPanel* panel = AddPanel("ClockPanel", QRect(397, 102, 228, 68));
+    TBoardHighlight* circle =
+        AddCircle("ClockHighlight", {510, 130, 32, 14}, QStringLiteral("Clock &Rate"), panel);
+
+    TPopupForm* Open() {
+        Enter(circle);
+        return circle->Popup();
+    }
+};
+
+QRect GeometryOf(const QWidget* popup, const char* name) {
+    const auto* child = popup->findChild<QWidget*>(QString::fromLatin1(name));
+    return child != nullptr ? child->geometry() : QRect();
+}
+
+} // namespace
+
+TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
+    panel->SetLines({QStringLiteral("first line"), QStringLiteral("second line")});
+    panel->SetFinalAnchors(tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    ShowAndPaint();
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Clock Rate"));
+    EXPECT_EQ(popup->Tag(), 1);
+    EXPECT_TRUE(popup->isWindow());
+    EXPECT_EQ(popup->parentWidget(), circle); // owned by the circle, a window of its own
+    EXPECT_EQ(popup->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(popup->FHighlight, circle);
+    EXPECT_TRUE(popup->isVisible());
+
+    // Client 228 x (68 + 58 + 51); the outer size is also the minimum size.
+    EXPECT_EQ(popup->size(), QSize(228, 177));
+    EXPECT_EQ(popup->ClientArea()->geometry(), QRect(0, 0, 228, 177));
+    EXPECT_EQ(popup->minimumSize(), QSize(228, 177));
+    EXPECT_EQ(panel->parentWidget(), popup->ClientArea());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 228, 68));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->FInPopup);
+    EXPECT_EQ(panel->Anchors(), tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    EXPECT_EQ(panel->FMemo, popup->Memo());
+
+    EXPECT_EQ(GeometryOf(popup, "StatusMemo"), QRect(6, 69, 216, 58));
+    EXPECT_EQ(GeometryOf(popup, "PreviousButton"), QRect(6, 133, 58, 25));
+    EXPECT_EQ(GeometryOf(popup, "NextButton"), QRect(85, 133, 58, 25));
+    EXPECT_EQ(GeometryOf(popup, "DoneButton"), QRect(164, 133, 58, 25));
+    EXPECT_EQ(GeometryOf(popup, "PopupStatus"), QRect(0, 158, 228, 19));
+    EXPECT_EQ(popup->PopupStatus, popup->findChild<QStatusBar*>(QStringLiteral("PopupStatus")));
+    EXPECT_EQ(popup->PreviousButton()->text(), QStringLiteral("Previous"));
+    EXPECT_EQ(popup->NextButton()->text(), QStringLiteral("Next"));
+    EXPECT_EQ(popup->DoneButton()->text(), QStringLiteral("Done"));
+    EXPECT_TRUE(popup->Memo()->isReadOnly());
+    EXPECT_EQ(popup->Memo()->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(popup->focusWidget(), panel);
+
+    // Enlarging the popup lets the memo grow; buttons and status bar follow the bottom edge.
+    popup->resize(300, 250);
+    testsupport::FlushPaints();
+    EXPECT_EQ(GeometryOf(popup, "StatusMemo"), QRect(6, 69, 288, 131));
+    EXPECT_EQ(GeometryOf(popup, "PreviousButton"), QRect(6, 206, 58, 25));
+    EXPECT_EQ(GeometryOf(popup, "NextButton").top(), 206);
+    EXPECT_EQ(GeometryOf(popup, "DoneButton"), QRect(236, 206, 58, 25));
+    EXPECT_EQ(GeometryOf(popup, "PopupStatus"), QRect(0, 231, 300, 19));
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 141));
+}
+
+// The popup opens at the panel's stored place, shifted by as far as the board has moved since
+// its first paint: the board saved at 142, 106 and now at 212, 80 puts a panel stored at
+// 397, 102 at 467, 76.
+TEST_F(ClockPage, PopupFollowsTheBoardsMoveSinceItsFirstPaint) {
+    ShowAndPaint();
+    ASSERT_EQ(board->SavedLeft(), 142);
+    ASSERT_EQ(board->SavedTop(), 106);
+    board->move(212, 80);
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->OuterRect().topLeft(), QPoint(467, 76));
+}
+
+// The primary screen is 1280 x 1024.
+TEST_F(Page, PopupIsKeptOnTheScreen) {
+    struct Case {
+        QPoint stored;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{1200, 102}, {1280 - 228, 102}}, // right edge pulled back onto the screen
+        {{-50, -20}, {0, 0}},             // a negative start becomes 0
+        {{397, 900}, {397, 1024 - 177}},  // bottom edge pulled back
+        {{1052, 847}, {1052, 847}},       // exactly on the edges: unchanged
+    };
+    int n = 0;
+    ShowAndPaint();
+    for (const Case& c : cases) {
+        const QByteArray name = "Panel" + QByteArray::number(++n);
+        TRadioPanel* panel = AddPanel(name.constData(), QRect(c.stored, QSize(228, 68)));
+        TBoardHighlight* circle =
+            AddCircle(name.constData(), {10 * n, 10, 10, 10}, QString::fromLatin1(name), panel);
+        Enter(circle);
+        ASSERT_NE(circle->Popup(), nullptr);
+        EXPECT_EQ(circle->Popup()->OuterRect().topLeft(), c.expected) << name.constData();
+    }
+}
+
+TEST_F(Page, WithoutAPanelThePopupHasItsMinimumSizeBelowTheBoard) {
+    TBoardHighlight* circle = AddCircle("Bare", {10, 10, 20, 20}, QStringLiteral("Bare"));
+    ShowAndPaint();
+    Enter(circle);
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->OuterRect(), QRect(142, 106 + 440 + 38, 194, 141));
+    EXPECT_EQ(popup->minimumSize(), QSize(194, 141));
+    EXPECT_EQ(GeometryOf(popup, "StatusMemo"), QRect(6, 33, 182, 58));
+    EXPECT_TRUE(popup->Memo()->toPlainText().isEmpty());
+    EXPECT_EQ(popup->focusWidget(), popup->DoneButton());
+}
+
+// Only popup windows are searched for the group's popup: a window of another kind with the
+// same caption and Tag (the main window "Setup", Tag 0) does not keep an options group
+// titled "Setup" from getting its popup.
+TEST_F(Page, AnotherWindowWithTheSameCaptionAndTagDoesNotBlockThePopup) {
+    form.setWindowTitle(QStringLiteral("Setup"));
+    form.SetTag(0);
+    TBoardHighlight* circle =
+        AddCircle("Options", {10, 10, 20, 20}, QStringLiteral("&Setup"), nullptr, htOptions);
+    ShowAndPaint();
+    Enter(circle);
+    ASSERT_NE(circle->Popup(), nullptr);
+    EXPECT_TRUE(circle->Popup()->isVisible());
+    EXPECT_EQ(circle->Popup()->windowTitle(), QStringLiteral("Setup"));
+    EXPECT_EQ(circle->Popup()->Tag(), 0);
+}
+
+// One popup per group, built once and then only shown and hidden: the second member finds
+// the first member's popup even while it is hidden.
+TEST_F(Page, APopupIsBuiltOncePerGroup) {
+    TRadioPanel* panel = AddPanel("TermoutPanel", QRect(8, 248, 225, 65));
+    TBoardHighlight* a =
+        AddCircle("TermoutHighlight1", {112, 232, 14, 22}, QStringLiteral("&Out"), panel);
+    TBoardHighlight* b =
+        AddCircle("TermoutHighlight0", {112, 135, 14, 22}, QStringLiteral("&Out"), panel);
+    ShowAndPaint();
+    Enter(a);
+    TPopupForm* popup = a->Popup();
+    ASSERT_NE(popup, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Leave(a);
+        EXPECT_FALSE(popup->isVisible());
+        Enter(b);
+        EXPECT_TRUE(popup->isVisible());
+    }
+    EXPECT_EQ(AllPopups(), QList<TPopupForm*>{popup});
+    EXPECT_EQ(b->Popup(), nullptr);
+    EXPECT_EQ(panel->parentWidget(), popup->ClientArea());
+}
+
+// "Done" and the close box both close: the popup hides and the group goes dark.
+TEST_F(ClockPage, DoneAndTheCloseBoxOnlyHideThePopup) {
+    ShowAndPaint();
+    for (int way = 0; way < 2; ++way) {
+        TPopupForm* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        circle->Click();
+        EXPECT_TRUE(circle->Pinned());
+        if (way == 0)
+            QTest::mouseClick(popup->DoneButton(), Qt::LeftButton);
+        else
+            EXPECT_TRUE(popup->close());
+        EXPECT_FALSE(popup->isVisible()) << way;
+        EXPECT_FALSE(circle->Lit()) << way;
+        EXPECT_FALSE(popup->FCloseOnLeave);
+        EXPECT_EQ(circle->Popup(), popup); // kept for the next showing
+    }
+}
+
+TEST_F(ClockPage, ActivationReachesTheCircleAndThePanelsHandlers) {
+    QStringList calls;
+    panel->SetOnActivate([&](QObject*) { calls.append(QStringLiteral("activate")); });
+    panel->SetOnDeactivate([&](QObject*) { calls.append(QStringLiteral("deactivate")); });
+    ShowAndPaint();
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->activateWindow();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return circle->PopupActive(); }));
+    EXPECT_EQ(&circle->CurrentLook(), &circle->GlintBitmap());
+    form.activateWindow();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !circle->PopupActive(); }));
+    EXPECT_EQ(calls.first(), QStringLiteral("activate"));
+    EXPECT_EQ(calls.last(), QStringLiteral("deactivate"));
+
+    tk::TMessage message = Message(tk::WM_ACTIVATE, 1);
+    message.Result = 7;
+    popup->WMActivate(message);
+    EXPECT_EQ(message.Result, 0);
+    EXPECT_TRUE(circle->PopupActive());
+}
