@@ -1,6 +1,7 @@
 #include "anchors.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "arith.h"
@@ -63,19 +64,30 @@ void TAnchorKeeper::watchParent() {
     record();
 }
 
-void TAnchorKeeper::record() {
+void TAnchorKeeper::record(const QSize& parentSize) {
     m_recorded = m_widget->geometry();
-    m_recordedParent = m_parent ? m_parent->size() : QSize();
+    m_recordedParent = parentSize;
+    m_expected = m_recorded;
 }
 
-void TAnchorKeeper::follow() {
-    if (!m_parent || m_anchors == kDefaultAnchors || !m_recordedParent.isValid())
+void TAnchorKeeper::record() {
+    record(m_parent ? m_parent->size() : QSize());
+}
+
+void TAnchorKeeper::follow(const QSize& oldParentSize) {
+    if (!m_parent)
+        return;
+    // A hidden child is moved without events; such a move happened in the parent's old size.
+    if (m_widget->geometry() != m_expected)
+        record(oldParentSize.isValid() ? oldParentSize : m_parent->size());
+    if (m_anchors == kDefaultAnchors || !m_recordedParent.isValid())
         return;
     const QRect target =
         AnchoredGeometry(m_anchors, m_recorded, m_recordedParent, m_parent->size());
     m_adjusting = true;
     m_widget->setGeometry(target);
     m_adjusting = false;
+    m_expected = m_widget->geometry();
 }
 
 bool TAnchorKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -93,7 +105,7 @@ bool TAnchorKeeper::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     } else if (watched == m_parent && event->type() == QEvent::Resize) {
-        follow();
+        follow(static_cast<QResizeEvent*>(event)->oldSize());
     }
     return false;
 }

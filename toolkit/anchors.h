@@ -27,6 +27,8 @@ constexpr TAnchors kDefaultAnchors = TAnchors(akLeft | akTop);
 //   the size stays.
 // Distances are taken from the current geometry when the anchors are set, whenever the child
 // is moved or resized by anyone but the anchors themselves, and when it gets a new parent.
+// A hidden child moves without events; a change found at the parent's next resize is taken
+// to have been made in the parent's size before that resize.
 // A widget that never had anchors set has [akLeft, akTop] and nothing watches it.
 void SetAnchors(QWidget* widget, TAnchors anchors);
 TAnchors Anchors(const QWidget* widget);
@@ -52,13 +54,15 @@ protected:
 private:
     void watchParent();
     void record();
-    void follow();
+    void record(const QSize& parentSize);
+    void follow(const QSize& oldParentSize);
 
     QWidget* m_widget;
     QPointer<QWidget> m_parent;
     TAnchors m_anchors;
     QRect m_recorded;
     QSize m_recordedParent;
+    QRect m_expected; // the geometry last recorded or applied
     bool m_adjusting = false;
 };
 
