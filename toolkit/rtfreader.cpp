@@ -61,6 +61,7 @@ struct CharProps {
 struct ParaProps {
     Align align = Align::Left;
     int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
+    bool operator==(const ParaProps&) const = default;
 };
 
 struct GroupState {
@@ -152,6 +153,7 @@ private:
     CharProps pendingProps_;
     ParaProps blockProps_;
     bool blockHasText_ = false;
+    std::optional<ParaProps> applied_; // what the current block carries; a new block copies it
 
     int defaultFont_ = 0;
     QHash<int, QString> fonts_;
@@ -161,6 +163,7 @@ private:
     bool colorGiven_ = false;
 
     RtfReadResult result_;
+    std::vector<const char*> warned_; // the kinds already reported
 };
 
 RtfReadResult RtfParser::Run() {
@@ -202,10 +205,11 @@ RtfReadResult RtfParser::Run() {
 }
 
 void RtfParser::Warn(const char* what) {
+    if (std::find(warned_.begin(), warned_.end(), what) != warned_.end())
+        return;
+    warned_.push_back(what);
     result_.wellFormed = false;
-    const QString text = QString::fromLatin1(what);
-    if (!result_.warnings.contains(text))
-        result_.warnings.append(text);
+    result_.warnings.append(QString::fromLatin1(what));
 }
 
 int RtfParser::Clamp(const Param& p, int lo, int hi, int absent) {
@@ -603,6 +607,9 @@ void RtfParser::Paragraph() {
 }
 
 void RtfParser::ApplyBlockFormat(const ParaProps& p) {
+    if (applied_ == p)
+        return;
+    applied_ = p;
     QTextBlockFormat f = cursor_.blockFormat();
     f.setAlignment(ToQt(p.align));
     f.setLeftMargin(p.left / kTwipsPerPixel);

@@ -92,9 +92,9 @@ TEST_F(RtfReader, GivesEachRunItsCharacterFormat) {
          "{\\f1\\fswiss\\fcharset0 Sans Face;}}"
          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\\pard "
          "plain {\\b bold} {\\i italic} {\\ul under\\ulnone over} {\\fs36 big} {\\cf1 red}"
-         "{\\cf2 blue} {\\f1 sans} {\\f7 nofont} \\b\\i both\\plain  reset}");
+         "{\\cf2 blue} {\\f1 sans} {\\f7 nofont} {\\strike struck} \\b\\i both\\plain  reset}");
     EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
-    EXPECT_EQ(Text(), "plain bold italic underover big redblue sans nofont both reset");
+    EXPECT_EQ(Text(), "plain bold italic underover big redblue sans nofont struck both reset");
 
     const QTextCharFormat plain = FormatOf("plain");
     EXPECT_EQ(plain.fontWeight(), QFont::Normal);
@@ -113,6 +113,8 @@ TEST_F(RtfReader, GivesEachRunItsCharacterFormat) {
     EXPECT_EQ(FormatOf("blue").foreground().color(), QColor(0, 128, 255));
     EXPECT_EQ(FormatOf("sans").fontFamilies().toStringList(), QStringList{"Sans Face"});
     EXPECT_EQ(FormatOf("nofont").fontFamilies().toStringList(), QStringList{"Serif Face"});
+    EXPECT_TRUE(FormatOf("struck").fontStrikeOut());
+    EXPECT_FALSE(FormatOf("nofont").fontStrikeOut());
     EXPECT_EQ(FormatOf("both").fontWeight(), QFont::Bold);
     EXPECT_TRUE(FormatOf("both").fontItalic());
     const QTextCharFormat reset = FormatOf("reset");
