@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "boardimage.h"
+#include "combobox.h"
+#include "form.h"
+#include "label.h"
+#include "layoutclasses.h"
+#include "layoutparser.h"
+
+namespace {
+
+tk::LayoutRegistry registryWithBoard() {
+    tk::LayoutRegistry registry;
+    tk::RegisterToolkitClasses(registry);
+    registry.AddClass(QStringLiteral("TBoardImage"), [](QObject* parent, const tk::LayoutNode&) {
+        QWidget* widget = tk::WidgetParentOf(parent);
+        return widget != nullptr ? new TBoardImage(widget) : nullptr;
+    });
+    return registry;
+}
+
+const char* const kPage = R"(
+# a small page
+Page: TForm {
+    Board: TBoardImage {
+        Left = 142
+        Top = 106
+        Width = 600
+        Height = 440
+        Menu = Bar
+        AutoSize = false
+    }
+    Name: TLabel {
+        Left = 10
+        Top = 6
+        Caption = "X4"
+        Alignment = taRightJustify
+    }
+    Box: TComboBox {
+        Items = ["RS-485", "RS-422"]
+        OnChange = BoxChange
+        TabOrder = 0
+    }
+    Bar: TMainMenu {
+        File: TMenuItem {
+            Caption = "&File"
+            Quit: TMenuItem {
+                Caption = "&Exit"
+                OnClick = QuitClick
+            }
+        }
+    }
+}
+)";
+
+struct Loaded {
+    tk::TForm form;
+    QStringList calls;
+    QString error;
+
+    explicit Loaded(const QString& text) {
+        const tk::LayoutParseResult parsed = tk::ParseLayout(text);
+        if (!parsed.ok()) {
+            error = parsed.error;
+            return;
+        }
+        tk::LayoutHandlers handlers{
+            {QStringLiteral("BoxChange"),
+             [this](QObject* s) { calls << "BoxChange:" + s->objectName(); }},
+            {QStringLiteral("QuitClick"),
+             [this](QObject* s) { calls << "QuitClick:" + s->objectName(); }}};
+        error = tk::LoadLayout(parsed.root, &form, registryWithBoard(), handlers);
+    }
+};
+
+QString replaced(const char* from, const char* to) {
+    QString text = QString::fromLatin1(kPage);
+    text.replace(QString::fromLatin1(from), QString::fromLatin1(to));
+    return text;
+}
+
+} // namespace
+
+TEST(LayoutLoader, BuildsComponentsWithTheirPropertiesReferencesAndHandlers) {
+    Loaded page{QString::fromLatin1(kPage)};
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+
+    auto* board = page.form.findChild<TBoardImage*>(QStringLiteral("Board"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->parentWidget(), page.form.ClientArea());
+    EXPECT_EQ(board->geometry(), QRect(142, 106, 600, 440));
+    EXPECT_FALSE(board->AutoSize());
+    EXPECT_EQ(board->Menu(), page.form.menuBar()); // named before the menu existed
+
+    auto* label = page.form.findChild<tk::TLabel*>(QStringLiteral("Name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Caption(), QStringLiteral("X4"));
+    EXPECT_EQ(label->Alignment(), tk::taRightJustify);
+
+    auto* box = page.form.findChild<tk::TComboBox*>(QStringLiteral("Box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Items(), (QStringList{QStringLiteral("RS-485"), QStringLiteral("RS-422")}));
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->SetItemIndex(1); // from code: no event
+    EXPECT_TRUE(page.calls.isEmpty());
+    emit box->activated(0); // the user's choice
+    EXPECT_EQ(page.calls, QStringList{QStringLiteral("BoxChange:Box")});
+
+    ASSERT_EQ(page.form.menuBar()->actions().size(), 1);
+    QMenu* file = page.form.findChild<QMenu*>(QStringLiteral("File"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
+    auto* quit = page.form.findChild<QAction*>(QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(file->actions(), QList<QAction*>{quit});
+    quit->trigger();
+    EXPECT_EQ(page.calls.last(), QStringLiteral("QuitClick:Quit"));
+}
+
+TEST(LayoutLoader, NamesWhatTheLayoutGotWrong) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"Name: TLabel", "Name: TNoSuchClass", "unknown class TNoSuchClass"},
+        {"Caption = \"X4\"", "Colour = 3", "unknown property Colour of Name"},
+        {"Menu = Bar", "Menu = NoSuchBar", "unknown component NoSuchBar"},
+        {"Menu = Bar", "Menu = Name", "Name is a TLabel, not a QMenuBar"},
+        {"OnChange = BoxChange", "OnChange = NoSuchHandler", "unknown handler NoSuchHandler"},
+        {"taRightJustify", "taSideways", "unknown value for Alignment"},
+        {"AutoSize = false", "AutoSize = 3", "Board.AutoSize cannot take this value"},
+        {"Left = 10", "Left = \"ten\"", "Left needs a number"},
+        {"Page: TForm", "Page: TMainForm", "the layout is for TMainForm"},
+        {"Box: TComboBox", "Name: TComboBox", "a second component named Name"},
+        {"Quit: TMenuItem", "Quit: TLabel", "class TLabel cannot be placed in File"},
+    };
+    for (const auto& c : cases) {
+        Loaded page{replaced(c.from, c.to)};
+        EXPECT_TRUE(page.error.contains(QString::fromLatin1(c.message)))
+            << c.to << " gave: " << page.error.toStdString();
+    }
+}
+
+TEST(LayoutParser, ReadsValuesAndReportsSyntaxErrorsWithTheirLine) {
+    const tk::LayoutParseResult parsed = tk::ParseLayout(QStringLiteral(
+        "Root: T {\n  A = -12\n  B = 0xFF\n  C = \"say \\\"hi\\\" \\\\ \"\n  D = {akLeft, akTop}\n"
+        "  E = [\n    \"one\"\n    \"\"\n  ]\n  F = otLeft\n}\n"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
+    const auto& p = parsed.root.properties;
+    ASSERT_EQ(p.size(), 6);
+    EXPECT_EQ(std::get<qint64>(p[0].value), -12);
+    EXPECT_EQ(std::get<qint64>(p[1].value), 255);
+    EXPECT_EQ(std::get<QString>(p[2].value), QStringLiteral("say \"hi\" \\ "));
+    EXPECT_EQ(std::get<tk::LayoutSet>(p[3].value).names,
+              (QStringList{QStringLiteral("akLeft"), QStringLiteral("akTop")}));
+    EXPECT_EQ(std::get<QStringList>(p[4].value), (QStringList{QStringLiteral("one"), QString()}));
+    EXPECT_EQ(std::get<tk::LayoutIdentifier>(p[5].value).name, QStringLiteral("otLeft"));
+    EXPECT_EQ(p[5].line, 10);
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"", "the layout is empty"},
+        {"Root: T {\n  A = 1\n", "component Root is not closed"},
+        {"Root: T {\n  A 1\n}\n", "line 2: expected 'Property = value'"},
+        {"Root: T {\n  A = \"open\n}\n", "line 2: malformed string"},
+        {"Root: T {\n  A = [\n  \"x\"\n", "list is not closed"},
+        {"Root: T {\n  A = 12abc\n}\n", "unreadable value"},
+        {"Root: T {\n}\nMore: T {\n}\n", "text after the root component"},
+    };
+    for (const auto& b : bad) {
+        const tk::LayoutParseResult r = tk::ParseLayout(QString::fromLatin1(b.text));
+        EXPECT_TRUE(r.error.contains(QString::fromLatin1(b.error)))
+            << b.text << " gave: " << r.error.toStdString();
+    }
+}

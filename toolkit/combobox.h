@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "events.h"
+
+namespace tk {
+
+enum TComboBoxStyle : uint8_t { csDropDown, csDropDownList };
+
+// A drop-down list. ItemIndex set from code raises no event; OnChange fires only when the
+// user chooses an entry (Qt's `activated`). A new box, and one whose items were replaced,
+// has no selection (ItemIndex -1).
+class TComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(tk::TComboBoxStyle Style READ Style WRITE SetStyle)
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    QStringList Items() const;
+    void SetItems(const QStringList& value);
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int value);
+    int ItemHeight() const { return m_itemHeight; }
+    void SetItemHeight(int value);
+    TComboBoxStyle Style() const { return isEditable() ? csDropDown : csDropDownList; }
+    void SetStyle(TComboBoxStyle value);
+
+    const TNotifyEvent& OnChange() const { return m_onChange; }
+    void SetOnChange(TNotifyEvent handler) { m_onChange = std::move(handler); }
+
+private:
+    int m_itemHeight = 16;
+    TNotifyEvent m_onChange;
+};
+
+} // namespace tk

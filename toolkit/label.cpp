@@ -1,0 +1,40 @@
+#include "label.h"
+
+namespace tk {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetCaption(const QString& value) {
+    if (value == text())
+        return;
+    setText(value);
+    AdjustBounds();
+}
+
+void TLabel::SetAlignment(TAlignment value) {
+    if (value == m_alignment || value > taCenter)
+        return;
+    m_alignment = value;
+    const Qt::Alignment horizontal = value == taRightJustify ? Qt::AlignRight
+                                     : value == taCenter     ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignTop);
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    const QFontMetrics metrics(font());
+    const int newWidth = metrics.horizontalAdvance(text());
+    const int newHeight = metrics.height();
+    int left = x();
+    if (m_alignment == taRightJustify)
+        left = x() + width() - newWidth;
+    else if (m_alignment == taCenter)
+        left = x() + (width() - newWidth) / 2;
+    setGeometry(left, y(), newWidth, newHeight);
+}
+
+} // namespace tk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "events.h"
+#include "layoutparser.h"
+
+namespace tk {
+
+// What a layout may name: component classes, their events, plain enumerations, and
+// properties that need a writer of their own.
+class LayoutRegistry {
+public:
+    // Creates a component inside `parent` (the object of the enclosing component).
+    using Factory = std::function<QObject*(QObject* parent, const LayoutNode& node)>;
+    using EventSetter = std::function<void(QObject* component, TNotifyEvent handler)>;
+    // Writes a value; returns an error message, empty on success.
+    using PropertyWriter = std::function<QString(QObject* component, const LayoutValue& value)>;
+
+    void AddClass(const QString& className, Factory factory);
+    void AddEvent(const QString& className, const QString& event, EventSetter setter);
+    void AddProperty(const QString& className, const QString& property, PropertyWriter writer);
+    // Names of a plain enumeration that is not registered with Qt's meta-object system.
+    void AddEnum(QMetaType type, QHash<QString, int> values);
+
+    const Factory* FindClass(const QString& className) const;
+    // Looked up along the component's class chain, most derived first.
+    const EventSetter* FindEvent(const QObject* component, const QString& event) const;
+    const PropertyWriter* FindProperty(const QObject* component, const QString& property) const;
+    const QHash<QString, int>* FindEnum(QMetaType type) const;
+
+private:
+    QHash<QString, Factory> m_classes;
+    QHash<QString, EventSetter> m_events;        // "Class.Event"
+    QHash<QString, PropertyWriter> m_properties; // "Class.Property"
+    QHash<int, QHash<QString, int>> m_enums;
+};
+
+// Handlers of the root component, by name.
+using LayoutHandlers = QHash<QString, TNotifyEvent>;
+
+// Applies a layout to `root`, whose class must be the layout root's class.
+//
+// Components are constructed in stored order and named; each receives its properties in the
+// listed order before its children are made. References to other components are resolved
+// once the last component exists. Anything the layout names that does not exist (a class,
+// property, enumeration value, component or handler) stops the load with a message naming it.
+//
+// Besides the components' own Qt properties, a widget understands Left, Top, Width, Height,
+// Visible and TabOrder, and a menu item Caption. Windowed children of one parent get the
+// tab order their TabOrder values give.
+QString LoadLayout(const LayoutNode& layout, QObject* root, const LayoutRegistry& registry,
+                   const LayoutHandlers& handlers);
+
+} // namespace tk
