@@ -107,6 +107,10 @@ void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
         Click();
 }
 
+void TThreeJumper::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void TThreeJumper::paintEvent(QPaintEvent* /*event*/) {
     const int w = width();
     const int h = height();

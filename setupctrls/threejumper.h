@@ -56,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click is no click of its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TOrientationType FOrientation = otUp;

@@ -93,6 +93,10 @@ void TTwoJumper::mouseReleaseEvent(QMouseEvent* event) {
         Click();
 }
 
+void TTwoJumper::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void TTwoJumper::paintEvent(QPaintEvent* /*event*/) {
     const int w = width();
     const int h = height();

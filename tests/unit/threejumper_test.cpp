@@ -112,6 +112,10 @@ TEST_F(ThreeJumperFixture, ClicksStepTheShuntAndOnClickReadsTheNewState) {
         for (size_t i = 0; i < c.seen.size(); ++i)
             QTest::mouseClick(&three, Qt::LeftButton);
         EXPECT_EQ(seen, c.seen);
+        // The second half of a double click steps nothing.
+        QTest::mouseDClick(&three, Qt::LeftButton);
+        QTest::mouseRelease(&three, Qt::LeftButton);
+        EXPECT_EQ(seen.size(), c.seen.size());
     }
 }
 

@@ -200,6 +200,13 @@ TEST_F(TwoJumperFixture, LeftClickTogglesFirstAndFiresOnClickLast) {
     QTest::mouseRelease(jumper, Qt::LeftButton, {}, QPoint(60, 5));
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_TRUE(jumper->Closed());
+
+    // A double click is one click: the toolkit sends press, release, double click, release.
+    QTest::mousePress(jumper, Qt::LeftButton);
+    QTest::mouseRelease(jumper, Qt::LeftButton);
+    QTest::mouseDClick(jumper, Qt::LeftButton);
+    QTest::mouseRelease(jumper, Qt::LeftButton);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(TwoJumperFixture, ClickOnAPanelWithoutRadioOnlyTogglesItself) {
