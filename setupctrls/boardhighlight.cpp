@@ -49,9 +49,7 @@ TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
     FPopup = nullptr;
     FMainMenu = nullptr;
     FCreatePopup = true;
-    FDimBitmap = QImage();
-    FGlintBitmap = QImage();
-    FBrightBitmap = QImage();
+    // The three looks are sized and filled by BuildBitmaps at the first paint.
     // The type starts at htOptions, so this always takes effect: a new circle is yellow.
     SetHighlightType(htSettings);
 }
