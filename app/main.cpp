@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
 
 #include "application.h"
 #include "mainform.h"
@@ -6,6 +8,14 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TMainForm mainForm;
+    if (!mainForm.LayoutError().isEmpty()) {
+        // A broken stored layout is a defect of the build; say what it is and stop.
+        const QString message =
+            QStringLiteral("The main window's layout is broken: %1").arg(mainForm.LayoutError());
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+        return 1;
+    }
     tk::TApplication::Instance().SetMainForm(&mainForm);
     mainForm.show();
     app.exec();

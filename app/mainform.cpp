@@ -1,90 +1,127 @@
 #include "mainform.h"
 
 #include <QFile>
-#include <QMessageBox>
 
+#include "boardhighlight.h"
 #include "boardimage.h"
-#include "picture.h"
+#include "kitlayout.h"
+#include "layoutclasses.h"
+#include "radiopanel.h"
+#include "threejumper.h"
+#include "twojumper.h"
 
 namespace {
 
-constexpr const char* kPhotoResource = ":/card-photo.jpg";
-
-QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QMenu* addSubmenu(QMenuBar* bar, const char* name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
+constexpr const char* kLayoutResource = ":/cardpage.layout";
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
-    setObjectName(QStringLiteral("MainForm"));
-    LoadLayout();
-    FormCreate(this);
-}
-
-void TMainForm::LoadLayout() {
     SetLoading(true);
-    setWindowTitle(QStringLiteral("Setup"));
-    SetOuterBounds(kStoredLeft, kStoredTop, kStoredWidth, kStoredHeight);
-    SetColor(tk::clWhite);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
-    BuildBoardImage();
-    BuildMenu();
-    // Name references are resolved once every component exists.
-    BoardImage1->SetMenu(MainMenu1);
+    m_layoutError = LoadLayout();
+    if (m_layoutError.isEmpty())
+        m_layoutError = BindFields();
     SetLoading(false);
-    SetAlignClient(true);
-    setWindowState(Qt::WindowMaximized);
+    if (m_layoutError.isEmpty())
+        tk::Fire(m_onCreate, this);
 }
 
-void TMainForm::BuildBoardImage() {
-    BoardImage1 = new TBoardImage(ClientArea());
-    BoardImage1->setObjectName(QStringLiteral("BoardImage1"));
-    BoardImage1->SetBounds(142, 106, 600, 440);
-    BoardImage1->SetAutoSize(false);
-
-    QFile file(QString::fromLatin1(kPhotoResource));
-    tk::TPicture photo;
-    QString error;
+QString TMainForm::LoadLayout() {
+    QFile file(QString::fromLatin1(kLayoutResource));
     if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        error = photo.LoadJpeg(file.readAll());
-    if (!error.isEmpty()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("Setup"),
-            QStringLiteral("The card photograph could not be shown: %1.").arg(error));
-    }
-    BoardImage1->SetPicture(photo);
-    BoardImage1->SetStretch(true);
+        return QStringLiteral("the stored layout is missing: %1").arg(file.errorString());
+    const tk::LayoutParseResult parsed = tk::ParseLayout(QString::fromUtf8(file.readAll()));
+    if (!parsed.ok())
+        return parsed.error;
+
+    tk::LayoutRegistry registry;
+    tk::RegisterToolkitClasses(registry);
+    RegisterKitClasses(registry);
+    registry.AddEvent(QStringLiteral("TMainForm"), QStringLiteral("OnCreate"),
+                      [](QObject* c, tk::TNotifyEvent h) {
+                          static_cast<TMainForm*>(c)->SetOnCreate(std::move(h));
+                      });
+
+    using Handler = void (TMainForm::*)(QObject*);
+    const std::pair<const char*, Handler> handlers[] = {
+        {"FormCreate", &TMainForm::FormCreate},
+        {"Exit2Click", &TMainForm::Exit2Click},
+        {"Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click},
+        {"TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click},
+        {"ClockBoxChange", &TMainForm::ClockBoxChange},
+        {"ClockJumperClick", &TMainForm::ClockJumperClick},
+        {"ClockPanelEnter", &TMainForm::ClockPanelEnter},
+        {"ProtocolBoxChange", &TMainForm::ProtocolBoxChange},
+        {"_422JumperClick", &TMainForm::_422JumperClick},
+        {"_485JumperClick", &TMainForm::_485JumperClick},
+        {"ProtocolPanelEnter", &TMainForm::ProtocolPanelEnter},
+        {"TermoutBoxChange", &TMainForm::TermoutBoxChange},
+        {"TerminateInBoxChange", &TMainForm::TerminateInBoxChange},
+        {"TermoutJumperClick", &TMainForm::TermoutJumperClick},
+        {"TerminateInJumperClick", &TMainForm::TerminateInJumperClick},
+        {"TerminateInPanelEnter", &TMainForm::TerminateInPanelEnter},
+        {"TermoutPanelEnter", &TMainForm::TermoutPanelEnter},
+    };
+    tk::LayoutHandlers bound;
+    for (const auto& [name, method] : handlers)
+        bound.insert(QString::fromLatin1(name), [this, method](QObject* s) { (this->*method)(s); });
+    return tk::LoadLayout(parsed.root, this, registry, bound);
 }
 
-void TMainForm::BuildMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = addSubmenu(MainMenu1, "File1", QStringLiteral("&File"));
-    Exit2 = addItem(File1, "Exit2", QStringLiteral("&Exit"));
-    Help1 = addSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
-    Howtousethisprogram1 =
-        addItem(Help1, "Howtousethisprogram1", QStringLiteral("H&ow to use this program"));
-    TechnicalSupport1 = addItem(Help1, "TechnicalSupport1", QStringLiteral("&Technical Support"));
+namespace {
 
-    connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
-    connect(Howtousethisprogram1, &QAction::triggered, this,
-            [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
-    connect(TechnicalSupport1, &QAction::triggered, this,
-            [this] { TechnicalSupport1Click(TechnicalSupport1); });
+template <typename T>
+bool bind(const QObject* root, const char* name, T*& field, QString& missing) {
+    field = root->findChild<T*>(QString::fromLatin1(name));
+    if (field == nullptr)
+        missing += QLatin1Char(' ') + QString::fromLatin1(name);
+    return field != nullptr;
+}
+
+} // namespace
+
+// The layout names every component the page's handlers use; a missing one is an error.
+QString TMainForm::BindFields() {
+    QString missing;
+    bind(this, "MainMenu1", MainMenu1, missing);
+    bind(this, "File1", File1, missing);
+    bind(this, "Exit2", Exit2, missing);
+    bind(this, "Help1", Help1, missing);
+    bind(this, "Howtousethisprogram1", Howtousethisprogram1, missing);
+    bind(this, "TechnicalSupport1", TechnicalSupport1, missing);
+    bind(this, "BoardImage1", BoardImage1, missing);
+    bind(this, "ProtocolHighlight3", ProtocolHighlight3, missing);
+    bind(this, "ProtocolHighlight1", ProtocolHighlight1, missing);
+    bind(this, "TermoutHighlight1", TermoutHighlight1, missing);
+    bind(this, "TerminHighlight1", TerminHighlight1, missing);
+    bind(this, "ClockHighlight", ClockHighlight, missing);
+    bind(this, "TermoutHighlight0", TermoutHighlight0, missing);
+    bind(this, "TerminHighlight0", TerminHighlight0, missing);
+    bind(this, "ProtocolHighlight0", ProtocolHighlight0, missing);
+    bind(this, "ProtocolHighlight2", ProtocolHighlight2, missing);
+    bind(this, "ClockPanel", ClockPanel, missing);
+    bind(this, "ClockJumper", ClockJumper, missing);
+    bind(this, "Label13", Label13, missing);
+    bind(this, "Label14", Label14, missing);
+    bind(this, "Label1", Label1, missing);
+    bind(this, "ClockBox", ClockBox, missing);
+    bind(this, "TerminateInPanel", TerminateInPanel, missing);
+    bind(this, "TerminateInJumper", TerminateInJumper, missing);
+    bind(this, "Label22", Label22, missing);
+    bind(this, "TerminateInBox", TerminateInBox, missing);
+    bind(this, "TermoutPanel", TermoutPanel, missing);
+    bind(this, "TermoutJumper", TermoutJumper, missing);
+    bind(this, "Label21", Label21, missing);
+    bind(this, "TermoutBox", TermoutBox, missing);
+    bind(this, "ProtocolPanel", ProtocolPanel, missing);
+    bind(this, "_422Jumper", _422Jumper, missing);
+    bind(this, "_485Jumper", _485Jumper, missing);
+    bind(this, "Label19", Label19, missing);
+    bind(this, "Label20", Label20, missing);
+    bind(this, "ProtocolBox", ProtocolBox, missing);
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("the stored layout lacks components:") + missing;
 }
 
 // The setup supporter installs its idle handler here once it joins the page.

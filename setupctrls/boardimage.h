@@ -3,10 +3,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "boardhighlight.h"
 #include "message.h"
 #include "picture.h"
-
-class TBoardHighlight;
 
 // The panel that shows the card photograph and carries the highlight circles as children.
 // It keeps itself centred in its parent at every paint, records where it stood at its first
@@ -14,6 +13,7 @@ class TBoardHighlight;
 // the First circle's popup on WM_SHOWFIRSTHIGHLIGHT.
 class TBoardImage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TBoardHighlight* First READ First WRITE SetFirst)
     Q_PROPERTY(QMenuBar* Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE SetScale)

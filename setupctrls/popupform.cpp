@@ -13,10 +13,6 @@ TPopupForm::TPopupForm(TBoardHighlight* owner)
     : tk::TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(owner) {
     // A popup left open must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Gives the window its top-level data now: until it has them, Qt reports a frame one
-    // pixel short on the right and bottom, and outer sizes set before the first showing
-    // would come out one pixel too large.
-    setWindowTitle(QString());
 }
 
 void TPopupForm::BuildControls(int memoHeight) {

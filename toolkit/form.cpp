@@ -16,6 +16,9 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
 }
 
 QMargins TForm::FrameMargins() const {
+    // Before the window exists there is no frame; Qt then reports a one-pixel stand-in.
+    if (!testAttribute(Qt::WA_WState_Created))
+        return QMargins();
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -39,15 +42,61 @@ void TForm::SetColor(TColor value) {
     m_client->setPalette(palette);
 }
 
-void TForm::SetAlignClient(bool value) {
-    if (m_alignClient == value)
+void TForm::SetAlign(TAlign value) {
+    if (m_align == value || value > alClient)
         return;
-    m_alignClient = value;
+    m_align = value;
     fillWorkArea();
 }
 
+TWindowState TForm::WindowState() const {
+    if (windowState() & Qt::WindowMinimized)
+        return wsMinimized;
+    return (windowState() & Qt::WindowMaximized) ? wsMaximized : wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState value) {
+    switch (value) {
+    case wsNormal:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case wsMinimized:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case wsMaximized:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+void TForm::SetFontName(const QString& value) {
+    QFont f = font();
+    f.setFamilies({value});
+    setFont(f);
+}
+
+int TForm::FontHeight() const {
+    return font().pixelSize() > 0 ? -font().pixelSize() : font().pointSize();
+}
+
+void TForm::SetFontHeight(int value) {
+    if (value == 0)
+        return;
+    QFont f = font();
+    if (value < 0)
+        f.setPixelSize(-value);
+    else
+        f.setPointSize(value);
+    setFont(f);
+}
+
+void TForm::SetMenu(QMenuBar* value) {
+    if (value != nullptr && value != menuBar())
+        setMenuBar(value);
+}
+
 void TForm::fillWorkArea() {
-    if (!m_alignClient ||
+    if (m_align != alClient ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     const QScreen* s = screen();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QRect>
 #include <QSize>
 
 #include "colors.h"
 
 namespace tk {
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 
 // A top-level window with a menu bar and a client area below it.
 //
@@ -15,12 +19,36 @@ namespace tk {
 // below the menu bar. While Loading() is set the form is applying its stored layout.
 class TForm : public QMainWindow {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(tk::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(tk::TWindowState WindowState READ WindowState WRITE SetWindowState)
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(QMenuBar* Menu READ Menu WRITE SetMenu)
+
 public:
     explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     QWidget* ClientArea() const { return m_client; }
 
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& value) { setWindowTitle(value); }
+
     QRect OuterRect() const { return frameGeometry(); }
+    int Left() const { return frameGeometry().left(); }
+    int Top() const { return frameGeometry().top(); }
+    int Width() const { return frameGeometry().width(); }
+    int Height() const { return frameGeometry().height(); }
+    void SetLeft(int value) { move(value, Top()); }
+    void SetTop(int value) { move(Left(), value); }
+    void SetWidth(int value) { SetOuterSize(value, Height()); }
+    void SetHeight(int value) { SetOuterSize(Width(), value); }
     // Places the outer frame; before the frame is known the margins count as zero.
     void SetOuterBounds(int left, int top, int width, int height);
     void SetOuterSize(int width, int height);
@@ -35,10 +63,23 @@ public:
     bool Loading() const { return m_loading; }
     void SetLoading(bool value) { m_loading = value; }
 
-    // When set, the window fills the desktop's work area whenever it is neither maximised,
-    // minimised nor full screen.
-    bool AlignClient() const { return m_alignClient; }
-    void SetAlignClient(bool value);
+    // alClient: the window fills the desktop's work area whenever it is neither maximised,
+    // minimised nor full screen. Other alignments leave it where it is.
+    TAlign Align() const { return m_align; }
+    void SetAlign(TAlign value);
+
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState value);
+
+    // The form's font; a negative height is the character height in pixels, a positive one
+    // the size in points.
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& value);
+    int FontHeight() const;
+    void SetFontHeight(int value);
+
+    QMenuBar* Menu() const { return menuBar(); }
+    void SetMenu(QMenuBar* value);
 
     // The client area (and with it its children) has painted at least once.
     bool HasPainted() const { return m_painted; }
@@ -54,7 +95,7 @@ private:
     TColor m_color = clBtnFace;
     int m_tag = 0;
     bool m_loading = false;
-    bool m_alignClient = false;
+    TAlign m_align = alNone;
     bool m_painted = false;
 };
 

@@ -67,6 +67,16 @@ void RegisterToolkitClasses(LayoutRegistry& registry) {
             QObject::connect(action, &QAction::triggered, action, [action, h] { h(action); });
         });
 
+    registry.AddEnum(QMetaType::fromType<TAlign>(), {{QStringLiteral("alNone"), alNone},
+                                                     {QStringLiteral("alTop"), alTop},
+                                                     {QStringLiteral("alBottom"), alBottom},
+                                                     {QStringLiteral("alLeft"), alLeft},
+                                                     {QStringLiteral("alRight"), alRight},
+                                                     {QStringLiteral("alClient"), alClient}});
+    registry.AddEnum(QMetaType::fromType<TWindowState>(),
+                     {{QStringLiteral("wsNormal"), wsNormal},
+                      {QStringLiteral("wsMinimized"), wsMinimized},
+                      {QStringLiteral("wsMaximized"), wsMaximized}});
     registry.AddEnum(QMetaType::fromType<TAlignment>(),
                      {{QStringLiteral("taLeftJustify"), taLeftJustify},
                       {QStringLiteral("taRightJustify"), taRightJustify},
