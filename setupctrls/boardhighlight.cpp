@@ -81,6 +81,8 @@ void TBoardHighlight::SetTitle(const QString& value) {
     FTitle = value;
     FPlainTitle = StripAccelerators(value);
     FIdentTitle = MakeIdentifier(value);
+    // Screen readers (and the end-to-end tests) find a circle by what it marks.
+    setAccessibleName(FPlainTitle);
 }
 
 // A panel is shared only within one group: linking a panel that a circle of another group
