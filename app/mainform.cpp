@@ -1,12 +1,17 @@
 #include "mainform.h"
 
 #include <QFile>
+#include <QPointer>
 
+#include "application.h"
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "helpform.h"
 #include "kitlayout.h"
 #include "layoutclasses.h"
 #include "radiopanel.h"
+#include "setupsupporter.h"
+#include "techform.h"
 #include "threejumper.h"
 #include "twojumper.h"
 
@@ -119,20 +124,36 @@ QString TMainForm::BindFields() {
     bind(this, "Label19", Label19, missing);
     bind(this, "Label20", Label20, missing);
     bind(this, "ProtocolBox", ProtocolBox, missing);
+    bind(this, "SetSup", SetSup, missing);
     if (missing.isEmpty())
         return QString();
     return QStringLiteral("the stored layout lacks components:") + missing;
 }
 
-// The setup supporter installs its idle handler here once it joins the page.
-void TMainForm::FormCreate(QObject* /*sender*/) {}
+// The supporter builds its header line and windows at the first idle moment. A supporter
+// gone with its page (a test's page, say) unhooks the handler instead.
+void TMainForm::FormCreate(QObject* /*sender*/) {
+    tk::TApplication::Instance().SetOnIdle(
+        [supporter = QPointer<TSetupSupporter>(SetSup)](QObject* sender, bool& done) {
+            if (supporter)
+                supporter->AppIdle(sender, done);
+            else
+                tk::TApplication::Instance().SetOnIdle(nullptr);
+        });
+}
 
 void TMainForm::Exit2Click(QObject* /*sender*/) {
     close();
 }
 
-// Shows the supporter's help window once the supporter exists; until then there is none.
-void TMainForm::Howtousethisprogram1Click(QObject* /*sender*/) {}
+// The supporter's windows exist from the first idle moment on; a choice before then has
+// nothing to show.
+void TMainForm::Howtousethisprogram1Click(QObject* /*sender*/) {
+    if (THelpForm* help = SetSup != nullptr ? SetSup->HelpForm() : nullptr)
+        help->setVisible(true);
+}
 
-// Shows the supporter's technical-support window once the supporter exists.
-void TMainForm::TechnicalSupport1Click(QObject* /*sender*/) {}
+void TMainForm::TechnicalSupport1Click(QObject* /*sender*/) {
+    if (TTechForm* tech = SetSup != nullptr ? SetSup->TechForm() : nullptr)
+        tech->setVisible(true);
+}

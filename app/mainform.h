@@ -12,6 +12,7 @@
 class TBoardImage;
 class TBoardHighlight;
 class TRadioPanel;
+class TSetupSupporter;
 class TThreeJumper;
 class TTwoJumper;
 
@@ -64,6 +65,7 @@ public:
     tk::TLabel* Label19 = nullptr;
     tk::TLabel* Label20 = nullptr;
     tk::TComboBox* ProtocolBox = nullptr;
+    TSetupSupporter* SetSup = nullptr;
 
     // Handlers bound from the stored layout; each ignores its sender.
     void FormCreate(QObject* sender);

@@ -9,6 +9,7 @@
 #include "kittypes.h"
 #include "layoutclasses.h"
 #include "radiopanel.h"
+#include "setupsupporter.h"
 #include "threejumper.h"
 #include "twojumper.h"
 
@@ -42,6 +43,35 @@ QString loadPicture(QObject* component, const tk::LayoutValue& value) {
     }
     static_cast<TBoardImage*>(component)->SetPicture(picture);
     return QString();
+}
+
+QString writeChannels(QObject* component, const tk::LayoutValue& value) {
+    const auto* number = std::get_if<qint64>(&value);
+    if (number == nullptr || *number < 0 || *number > TSetupSupporter::kMaxChannels)
+        return QStringLiteral("needs a number from 0 to %1").arg(TSetupSupporter::kMaxChannels);
+    static_cast<TSetupSupporter*>(component)->SetChannels(static_cast<int>(*number));
+    return QString();
+}
+
+// The setup supporter: a non-visual component owned by the form, with its notify events.
+void registerSetupSupporter(tk::LayoutRegistry& registry) {
+    const QString name = QStringLiteral("TSetupSupporter");
+    registry.AddClass(name, [](QObject* parent, const tk::LayoutNode&) -> QObject* {
+        return qobject_cast<tk::TForm*>(parent) != nullptr ? new TSetupSupporter(parent)
+                                                           : nullptr;
+    });
+    registry.AddProperty(name, QStringLiteral("Channels"), writeChannels);
+    registry.AddEvent(name, QStringLiteral("OnBeginCalib"), [](QObject* c, tk::TNotifyEvent h) {
+        static_cast<TSetupSupporter*>(c)->SetOnBeginCalib(std::move(h));
+    });
+    registry.AddEvent(name, QStringLiteral("OnStartButtonClick"),
+                      [](QObject* c, tk::TNotifyEvent h) {
+                          static_cast<TSetupSupporter*>(c)->SetOnStartButtonClick(std::move(h));
+                      });
+    registry.AddEvent(name, QStringLiteral("OnStopButtonClick"),
+                      [](QObject* c, tk::TNotifyEvent h) {
+                          static_cast<TSetupSupporter*>(c)->SetOnStopButtonClick(std::move(h));
+                      });
 }
 
 } // namespace
@@ -96,4 +126,5 @@ void RegisterKitClasses(tk::LayoutRegistry& registry) {
                      {{QStringLiteral("htOptions"), htOptions},
                       {QStringLiteral("htSettings"), htSettings},
                       {QStringLiteral("htCalibration"), htCalibration}});
+    registerSetupSupporter(registry);
 }

@@ -1,9 +1,10 @@
 #include "application.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "form.h"
+#include "messagebox.h"
 
 namespace tk {
 
@@ -39,7 +40,16 @@ void TApplication::runIdle() {
         return;
     TIdleEvent handler = m_onIdle; // the handler may clear the event while it runs
     bool done = true;
-    handler(this, done);
+    try {
+        handler(this, done);
+    } catch (const std::exception& error) {
+        HandleException(this, error);
+    }
+}
+
+void TApplication::HandleException(QObject* /*sender*/, const std::exception& error) {
+    MessageBox(m_mainForm, QString::fromUtf8(error.what()),
+               QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONSTOP);
 }
 
 } // namespace tk

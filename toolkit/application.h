@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <exception>
 #include <functional>
 
 namespace tk {
@@ -12,7 +13,8 @@ class TForm;
 //
 // The idle event runs at a moment when the event queue is empty, but never before the main
 // form's client area has painted (the dispatcher also goes idle before the first paint).
-// A handler may clear the idle event from inside itself; it then runs exactly once.
+// A handler may clear the idle event from inside itself; it then runs exactly once. An
+// exception that escapes the handler goes to HandleException and the program goes on.
 class TApplication : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,10 @@ public:
 
     void SetOnIdle(TIdleEvent handler);
     bool HasOnIdle() const { return static_cast<bool>(m_onIdle); }
+
+    // The standard exception report: a message box with the exception's text and a stop
+    // icon, captioned with the application's name, over the main form.
+    void HandleException(QObject* sender, const std::exception& error);
 
 private:
     TApplication();

@@ -1,0 +1,79 @@
+#include "helpform.h"
+
+#include <algorithm>
+
+#include "anchors.h"
+#include "application.h"
+#include "arith.h"
+#include "boardimage.h"
+#include "message.h"
+#include "rtfreader.h"
+
+THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& screenSize)
+    : TSupportForm(owner) {
+    setObjectName(QStringLiteral("HelpForm"));
+    SetCaption(QStringLiteral("Instructions for Settings utility"));
+    SetPosition(poMainFormCenter);
+    QWidget* client = ClientArea();
+
+    HelpLabel = new tk::TLabel(client);
+    HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPointSize(kLabelPointSize);
+    labelFont.setBold(true);
+    HelpLabel->setFont(labelFont);
+    HelpLabel->SetAlignment(tk::taCenter);
+    HelpLabel->SetCaption(QStringLiteral("How to use this program"));
+    AlignToTop(HelpLabel);
+
+    HelpRich = new QTextEdit(client);
+    HelpRich->setObjectName(QStringLiteral("HelpRich"));
+    HelpRich->setGeometry(0, kRichTop, kRichWidth, kRichHeight);
+    HelpRich->setReadOnly(true);
+    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HelpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = HelpRich->palette();
+    palette.setColor(QPalette::Base, tk::ToQColor(kRichColor));
+    HelpRich->setPalette(palette);
+    tk::ReadRtf(helpRtf, *HelpRich->document()); // what cannot be read is left out
+
+    StartButton = new QPushButton(QStringLiteral("Start"), client);
+    StartButton->setObjectName(QStringLiteral("StartButton"));
+    StartButton->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
+    SetDefaultButton(StartButton);
+    SetCancelButton(StartButton);
+    setTabOrder(StartButton, HelpRich);
+    StartButton->setFocus();
+    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+
+    SetClientWidth(kRichWidth);
+    FitToControls();
+    SetClientHeight(ClientHeight() + kExtraHeight);
+    tk::SetAnchors(HelpRich, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    StartButton->move(tk::Div(ClientWidth() - StartButton->width(), 2), StartButton->y());
+    tk::SetAnchors(StartButton, tk::TAnchors(tk::akBottom));
+
+    const double f = ScreenScale(screenSize);
+    SetClientWidth(static_cast<int>(tk::Round(ClientWidth() * f)));
+    SetClientHeight(static_cast<int>(tk::Round(ClientHeight() * f)));
+}
+
+double THelpForm::ScreenScale(const QSize& screenSize) {
+    const double f = std::min(screenSize.height() / 450.0, screenSize.width() / 800.0);
+    return f >= 1.0 ? f : 1.0;
+}
+
+// Hides the window, then lets the main form's board image open its First circle's popup.
+void THelpForm::StartButtonClick(QObject* /*sender*/) {
+    hide();
+    const tk::TForm* main = tk::TApplication::Instance().MainForm();
+    if (main == nullptr)
+        return;
+    for (QObject* child : main->ClientArea()->children()) {
+        if (auto* board = qobject_cast<TBoardImage*>(child)) {
+            tk::TMessage message{TBoardImage::WM_SHOWFIRSTHIGHLIGHT, 0, 0, 0};
+            board->Dispatch(message);
+            return;
+        }
+    }
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+#include "events.h"
+#include "form.h"
+#include "label.h"
+#include "message.h"
+#include "windowtimer.h"
+
+class QAbstractButton;
+class QComboBox;
+class THelpForm;
+class TTechForm;
+
+// Returns the text line for installed card number `index` (from 0); empty: nothing to list.
+using TPCIEvent = std::function<QString(QObject* sender, int32_t index)>;
+// Returns the result text of one channel of a calibration pass; may clear `itsAllBad`.
+using TCalibEvent = std::function<QString(QObject* sender, uint8_t channel, bool& itsAllBad)>;
+
+// One entry of the calibration list: the places that hold its controls (each looked up at
+// every use).
+struct TCalibEntry {
+    QComboBox** ResultBox = nullptr;
+    QAbstractButton** RunButton = nullptr;
+    QWidget** HideOnPass = nullptr;
+};
+
+// The setup supporter: a non-visual component of the card page that carries the product's
+// identity and, at the first idle moment, builds what every card page shares: the header
+// line across the top of the main form, the help window and the technical-support window
+// (and the installed-card list when the page supplies card texts). Its 100 ms window timer
+// shows the help window once after the build, and drives calibration runs.
+//
+// The header line and the windows are owned by the main form.
+class TSetupSupporter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString CompanyName READ CompanyName WRITE SetCompanyName)
+    Q_PROPERTY(QString CardNameA READ CardNameA WRITE SetCardNameA)
+    Q_PROPERTY(QString CardNameB READ CardNameB WRITE SetCardNameB)
+    Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE SetUseCardNameB)
+    Q_PROPERTY(QString CallHow READ CallHow WRITE SetCallHow)
+    Q_PROPERTY(bool MultiPort READ MultiPort WRITE SetMultiPort)
+    Q_PROPERTY(int Channels READ Channels WRITE SetChannels)
+    Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
+    Q_PROPERTY(bool bSeries READ BSeries WRITE SetBSeries)
+
+public:
+    static constexpr uintptr_t kTimerId = 1;
+    static constexpr int kTimerPeriodMs = 100;
+    static constexpr int kMaxChannels = 255;
+    static constexpr int kHeaderPointSize = 18;
+
+    explicit TSetupSupporter(QObject* owner = nullptr);
+    ~TSetupSupporter() override;
+
+    QString CompanyName() const { return FCompanyName; }
+    void SetCompanyName(const QString& value) { FCompanyName = value; }
+    QString CardNameA() const { return FCardNameA; }
+    void SetCardNameA(const QString& value) { FCardNameA = value; }
+    QString CardNameB() const { return FCardNameB; }
+    void SetCardNameB(const QString& value) { FCardNameB = value; }
+    bool UseCardNameB() const { return FUseCardNameB; }
+    void SetUseCardNameB(bool value) { FUseCardNameB = value; }
+    QString CallHow() const { return FCallHow; }
+    void SetCallHow(const QString& value) { FCallHow = value; }
+    bool MultiPort() const { return FMultiPort; }
+    void SetMultiPort(bool value) { FMultiPort = value; }
+    // 0 to kMaxChannels; other values are ignored.
+    int Channels() const { return FChannels; }
+    void SetChannels(int value);
+    bool ChangeButtons() const { return FChangeButtons; }
+    void SetChangeButtons(bool value) { FChangeButtons = value; }
+    bool BSeries() const { return FbSeries; }
+    void SetBSeries(bool value) { FbSeries = value; }
+
+    const tk::TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
+    void SetOnBeginCalib(tk::TNotifyEvent handler);
+    const TPCIEvent& OnGetCardString() const { return FOnGetCardString; }
+    void SetOnGetCardString(TPCIEvent handler) { FOnGetCardString = std::move(handler); }
+    const TCalibEvent& OnGetCalibString() const { return FOnGetCalibString; }
+    void SetOnGetCalibString(TCalibEvent handler) { FOnGetCalibString = std::move(handler); }
+    const tk::TNotifyEvent& OnStopButtonClick() const { return FOnStopButtonClick; }
+    void SetOnStopButtonClick(tk::TNotifyEvent handler) { FOnStopButtonClick = std::move(handler); }
+    const tk::TNotifyEvent& OnStartButtonClick() const { return FOnStartButtonClick; }
+    void SetOnStartButtonClick(tk::TNotifyEvent handler) {
+        FOnStartButtonClick = std::move(handler);
+    }
+
+    // CardNameB when UseCardNameB, else CardNameA.
+    QString CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
+    // " Series" when bSeries, else empty.
+    QString SeriesWord() const { return FbSeries ? QStringLiteral(" Series") : QString(); }
+
+    // The application's idle handler: unhooks itself from `sender` (the application), leaves
+    // `done` alone and builds the shared windows, so it runs once.
+    void AppIdle(QObject* sender, bool& done);
+    // The one-time build: header line, help window, support window, then the help window
+    // is due at the next timer tick. Does nothing without a main form to build on.
+    void CreateSupportForms();
+
+    // Stops timer 1 and starts it again (100 ms) while a run is on or the help window is
+    // due. Throws tk::EOutOfResources when the timer is refused.
+    void UpdateTimer();
+    // The timer window's procedure: WM_TIMER runs one tick; an exception escaping the tick
+    // goes to the application's exception report and the tick ends there.
+    void WndProc(tk::TMessage& message);
+    // Hides the window the clicked Close button sits on.
+    void CloseButtonClick(QObject* sender);
+    // Turns the calibration run on or off, and the timer with it.
+    void SetRunning(bool value);
+
+    THelpForm* HelpForm() const;
+    TTechForm* TechForm() const;
+    tk::TForm* PCIForm() const { return FPCIForm; }
+    tk::TLabel* HeaderLabel() const { return FHeaderLabel; }
+
+    bool ShowHelpPending() const { return FShowHelpPending; }
+    bool Running() const { return FRunning; }
+    bool TimerActive() const { return FWindowHandle->IsTimerActive(kTimerId); }
+    const QList<TCalibEntry>& CalibControls() const { return FCalibControls; }
+
+private:
+    void TimerTick();
+    void CalibrationPass();
+    void BuildHeaderLabel(tk::TForm* main);
+
+    QString FCompanyName;
+    QString FCardNameA;
+    QString FCardNameB;
+    bool FUseCardNameB = false;
+    QString FCallHow;
+    bool FMultiPort = false;
+    int FChannels = 8;
+    bool FChangeButtons = true;
+    bool FbSeries = true;
+    tk::TNotifyEvent FOnBeginCalib;
+    TPCIEvent FOnGetCardString;
+    TCalibEvent FOnGetCalibString;
+    tk::TNotifyEvent FOnStopButtonClick;
+    tk::TNotifyEvent FOnStartButtonClick;
+
+    bool FShowHelpPending = false;
+    bool FRunning = false;
+    tk::TWindowTimer* FWindowHandle;
+    QPointer<tk::TLabel> FHeaderLabel;
+    QPointer<tk::TForm> FPCIForm; // the installed-card window
+    QPointer<THelpForm> FHelpForm;
+    QPointer<TTechForm> FTechForm;
+    QList<TCalibEntry> FCalibControls;
+};

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+
+#include "application.h"
+#include "errors.h"
+#include "helpform.h"
+#include "layoutclasses.h"
+#include "layoutparser.h"
+#include "kitlayout.h"
+#include "mainform.h"
+#include "messagebox.h"
+#include "setupsupporter.h"
+#include "supporttexts.h"
+#include "techform.h"
+#include "testsupport.h"
+
+namespace {
+
+// Message boxes answered OK and recorded; refused timers and the main form reset at the end.
+class SupporterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+            boxes.append(r);
+            return tk::IDOK;
+        });
+    }
+    void TearDown() override {
+        tk::SetMessageBoxHook(nullptr);
+        tk::TWindowTimer::SetRefuseTimers(false);
+        tk::TApplication::Instance().SetOnIdle(nullptr);
+        tk::TApplication::Instance().SetMainForm(nullptr);
+    }
+
+    // A supporter on a plain main form, with the page's product values.
+    TSetupSupporter* OnPlainForm() {
+        tk::TApplication::Instance().SetMainForm(&form);
+        auto* supporter = new TSetupSupporter(&form);
+        supporter->SetCompanyName(QStringLiteral("QUELMAR"));
+        supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
+        supporter->SetCardNameB(QStringLiteral("QX-DUPLEX-2"));
+        return supporter;
+    }
+
+    tk::TForm form;
+    QList<tk::TMessageBoxRequest> boxes;
+};
+
+// Records, in order, the names of the windows and controls added to a form and its client
+// area (names are read once the build is over), and when the last one came.
+class AdditionLog : public QObject {
+public:
+    explicit AdditionLog(tk::TForm& form) {
+        form.installEventFilter(this);
+        form.ClientArea()->installEventFilter(this);
+        clock.start();
+    }
+    qint64 SinceLastAddition() const { return clock.elapsed() - lastAddedAt; }
+    QStringList Names() const {
+        QStringList out;
+        for (const QPointer<QObject>& o : added)
+            if (o && !o->objectName().isEmpty())
+                out << o->objectName();
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            added.append(static_cast<QChildEvent*>(event)->child());
+            lastAddedAt = clock.elapsed();
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QObject>> added;
+    QElapsedTimer clock;
+    qint64 lastAddedAt = 0;
+};
+
+} // namespace
+
+TEST_F(SupporterTest, StartsWithItsInitialValues) {
+    TSetupSupporter supporter;
+    EXPECT_TRUE(supporter.CompanyName().isEmpty());
+    EXPECT_TRUE(supporter.CardNameA().isEmpty());
+    EXPECT_TRUE(supporter.CardNameB().isEmpty());
+    EXPECT_FALSE(supporter.UseCardNameB());
+    EXPECT_TRUE(supporter.CallHow().isEmpty());
+    EXPECT_FALSE(supporter.MultiPort());
+    EXPECT_EQ(supporter.Channels(), 8);
+    EXPECT_TRUE(supporter.ChangeButtons());
+    EXPECT_TRUE(supporter.BSeries());
+    EXPECT_FALSE(supporter.OnGetCardString());
+    EXPECT_FALSE(supporter.ShowHelpPending());
+    EXPECT_FALSE(supporter.Running());
+    EXPECT_FALSE(supporter.TimerActive());
+    EXPECT_EQ(supporter.HelpForm(), nullptr);
+    EXPECT_EQ(supporter.TechForm(), nullptr);
+    EXPECT_EQ(supporter.PCIForm(), nullptr);
+    EXPECT_TRUE(supporter.CalibControls().isEmpty());
+
+    supporter.SetChannels(256);
+    supporter.SetChannels(-1);
+    EXPECT_EQ(supporter.Channels(), 8);
+    supporter.SetChannels(255);
+    EXPECT_EQ(supporter.Channels(), 255);
+}
+
+TEST_F(SupporterTest, TheCardPageStoresItsValues) {
+    TMainForm page;
+    ASSERT_TRUE(page.LayoutError().isEmpty()) << page.LayoutError().toStdString();
+    ASSERT_NE(page.SetSup, nullptr);
+    EXPECT_EQ(page.SetSup->parent(), &page);
+    EXPECT_EQ(page.SetSup->CompanyName(), QStringLiteral("QUELMAR"));
+    EXPECT_EQ(page.SetSup->CardName(), QStringLiteral("QX-LINK-2"));
+    EXPECT_EQ(page.SetSup->CardNameB(), QStringLiteral("QX-DUPLEX-2"));
+    EXPECT_TRUE(page.SetSup->MultiPort());
+    EXPECT_TRUE(page.SetSup->ChangeButtons());
+    EXPECT_EQ(page.SetSup->Channels(), 8);
+    EXPECT_TRUE(page.SetSup->CallHow().endsWith(QStringLiteral("at (555) 013-2400")));
+    EXPECT_TRUE(tk::TApplication::Instance().HasOnIdle()); // FormCreate installed AppIdle
+}
+
+TEST_F(SupporterTest, ALayoutOutsideTheChannelRangeIsRefused) {
+    for (const char* value : {"256", "-1", "\"8\""}) {
+        const tk::LayoutParseResult parsed = tk::ParseLayout(
+            QStringLiteral("F: TForm {\n S: TSetupSupporter {\n  Channels = %1\n }\n}\n")
+                .arg(QString::fromLatin1(value)));
+        ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
+        tk::LayoutRegistry registry;
+        tk::RegisterToolkitClasses(registry);
+        RegisterKitClasses(registry);
+        tk::TForm root;
+        const QString error = tk::LoadLayout(parsed.root, &root, registry, {});
+        EXPECT_TRUE(error.contains(QStringLiteral("Channels"))) << value << error.toStdString();
+    }
+}
+
+TEST(HeaderText, FoundAndNotFound) {
+    struct Case {
+        bool series;
+        bool found;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, true, "QX-LINK-2 Series Settings Program"},
+        {false, true, "QX-LINK-2 Settings Program"},
+        {true, false, "No QX-LINK-2 Series Card Found"},
+        {false, false, "No QX-LINK-2 Found"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeaderText(QStringLiteral("QX-LINK-2"), c.series, c.found),
+                  QString::fromLatin1(c.expected))
+            << c.series << c.found;
+}
+
+// Without a card-text handler the build always takes the found form of the header.
+TEST_F(SupporterTest, HeaderLineNamesTheChosenCard) {
+    struct Case {
+        bool useB;
+        bool series;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, true, "QX-LINK-2 Series Settings Program"},
+        {true, true, "QX-DUPLEX-2 Series Settings Program"},
+        {true, false, "QX-DUPLEX-2 Settings Program"},
+    };
+    for (const Case& c : cases) {
+        TSetupSupporter* supporter = OnPlainForm();
+        supporter->SetUseCardNameB(c.useB);
+        supporter->SetBSeries(c.series);
+        supporter->CreateSupportForms();
+        ASSERT_NE(supporter->HeaderLabel(), nullptr);
+        EXPECT_EQ(supporter->HeaderLabel()->text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(supporter->PCIForm(), nullptr);
+        delete supporter->HeaderLabel();
+        delete supporter->HelpForm();
+        delete supporter->TechForm();
+        delete supporter;
+    }
+}
+
+TEST_F(SupporterTest, HeaderLineSpansTheTopOfTheMainFormAsItResizes) {
+    TSetupSupporter* supporter = OnPlainForm();
+    form.resize(700, 500);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    supporter->CreateSupportForms();
+    tk::TLabel* header = supporter->HeaderLabel();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->objectName(), QStringLiteral("HeaderLabel"));
+    EXPECT_EQ(header->parentWidget(), form.ClientArea());
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(header->Alignment(), tk::taCenter);
+    EXPECT_EQ(header->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(header->font().pointSize(), 18);
+    EXPECT_TRUE(header->font().bold());
+    EXPECT_EQ(header->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(header->geometry(),
+              QRect(0, 0, form.ClientArea()->width(), QFontMetrics(header->font()).height()));
+
+    form.resize(900, 600);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return form.ClientArea()->width() == 900; }));
+    EXPECT_EQ(header->geometry(), QRect(0, 0, 900, QFontMetrics(header->font()).height()));
+}
+
+// The real page: the first idle moment builds header, help and support window in that order,
+// once; the help window shows itself about 100 ms later and the timer stops.
+TEST_F(SupporterTest, FirstIdleBuildsOnceAndTheHelpWindowShowsItself) {
+    TMainForm page;
+    ASSERT_TRUE(page.LayoutError().isEmpty());
+    tk::TApplication& app = tk::TApplication::Instance();
+    app.SetMainForm(&page);
+    AdditionLog log(page);
+    page.show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return page.SetSup->HelpForm() != nullptr; }));
+    EXPECT_FALSE(app.HasOnIdle());
+    // The circles' menus came at the first paint, before the idle moment.
+    const QStringList built = {QStringLiteral("HeaderLabel"), QStringLiteral("HelpForm"),
+                               QStringLiteral("TechForm")};
+    const QStringList names = log.Names();
+    EXPECT_EQ(names.mid(names.size() - 3), built) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(page.SetSup->HeaderLabel()->text(),
+              QStringLiteral("QX-LINK-2 Series Settings Program"));
+    THelpForm* help = page.SetSup->HelpForm();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(page.SetSup->ShowHelpPending());
+    EXPECT_TRUE(page.SetSup->TimerActive());
+
+    ASSERT_TRUE(testsupport::WaitFor([&] { return help->isVisible(); }));
+    // The support window was the build's last addition; the timer started after it.
+    EXPECT_GE(log.SinceLastAddition(), 100);
+    EXPECT_LT(log.SinceLastAddition(), 1000);
+    EXPECT_FALSE(page.SetSup->ShowHelpPending());
+    EXPECT_FALSE(page.SetSup->TimerActive());
+    EXPECT_FALSE(page.SetSup->TechForm()->isVisible());
+    EXPECT_EQ(page.SetSup->TechForm()->parent(), &page);
+    EXPECT_EQ(help->parent(), &page);
+
+    // Later idle moments build nothing more.
+    page.update();
+    testsupport::FlushPaints();
+    testsupport::GoIdleOnce();
+    EXPECT_EQ(page.findChildren<THelpForm*>().size(), 1);
+    EXPECT_EQ(page.findChildren<TTechForm*>().size(), 1);
+    EXPECT_EQ(page.findChildren<tk::TLabel*>(QStringLiteral("HeaderLabel")).size(), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(SupporterTest, HelpMenuShowsTheWindowsOnceTheyExist) {
+    TMainForm page;
+    page.Howtousethisprogram1->trigger(); // before the build: nothing to show, no harm
+    page.TechnicalSupport1->trigger();
+    tk::TApplication::Instance().SetMainForm(&page);
+    page.SetSup->CreateSupportForms();
+    THelpForm* help = page.SetSup->HelpForm();
+    TTechForm* tech = page.SetSup->TechForm();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(tech, nullptr);
+
+    page.Howtousethisprogram1->trigger();
+    page.Howtousethisprogram1->trigger();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(page.findChildren<THelpForm*>().size(), 1);
+    EXPECT_FALSE(tech->isVisible());
+    page.TechnicalSupport1->trigger();
+    EXPECT_TRUE(tech->isVisible());
+}
+
+TEST_F(SupporterTest, TimerRunsWhileARunIsOnOrTheHelpWindowIsDue) {
+    TSetupSupporter* supporter = OnPlainForm();
+    supporter->UpdateTimer();
+    EXPECT_FALSE(supporter->TimerActive());
+    supporter->SetRunning(true);
+    EXPECT_TRUE(supporter->TimerActive());
+    supporter->SetRunning(false);
+    EXPECT_FALSE(supporter->TimerActive());
+
+    supporter->CreateSupportForms(); // the help window is due
+    EXPECT_TRUE(supporter->TimerActive());
+    supporter->SetRunning(true);
+    EXPECT_TRUE(supporter->TimerActive());
+    supporter->SetRunning(false);
+    EXPECT_TRUE(supporter->TimerActive()); // still due
+
+    // The tick shows the window; a run keeps the timer going after it.
+    supporter->SetRunning(true);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !supporter->ShowHelpPending(); }));
+    EXPECT_TRUE(supporter->HelpForm()->isVisible());
+    EXPECT_TRUE(supporter->TimerActive());
+    supporter->SetRunning(false);
+    EXPECT_FALSE(supporter->TimerActive());
+    // Assigning OnBeginCalib applies the same rule.
+    supporter->SetOnBeginCalib([](QObject*) {});
+    EXPECT_FALSE(supporter->TimerActive());
+}
+
+TEST_F(SupporterTest, RefusedTimerRaisesOutOfResources) {
+    TSetupSupporter* supporter = OnPlainForm();
+    tk::TWindowTimer::SetRefuseTimers(true);
+    try {
+        supporter->SetRunning(true);
+        FAIL() << "no exception";
+    } catch (const tk::EOutOfResources& error) {
+        EXPECT_STREQ(error.what(), "Not enough timers available");
+    }
+    EXPECT_FALSE(supporter->TimerActive());
+}
+
+// Raised by the build at the first idle moment, the error reaches the exception report; the
+// help window then waits for the Help menu.
+TEST_F(SupporterTest, RefusedTimerAtTheBuildIsReportedAndTheProgramGoesOn) {
+    TMainForm page;
+    tk::TApplication::Instance().SetMainForm(&page);
+    tk::TWindowTimer::SetRefuseTimers(true);
+    page.show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Not enough timers available"));
+    EXPECT_EQ(boxes[0].flags, tk::MB_OK | tk::MB_ICONSTOP);
+    EXPECT_EQ(boxes[0].parent, &page);
+    ASSERT_NE(page.SetSup->HelpForm(), nullptr);
+    EXPECT_FALSE(tk::TApplication::Instance().HasOnIdle());
+
+    tk::TWindowTimer::SetRefuseTimers(false);
+    testsupport::GoIdleOnce();
+    EXPECT_FALSE(page.SetSup->HelpForm()->isVisible());
+    page.Howtousethisprogram1->trigger();
+    EXPECT_TRUE(page.SetSup->HelpForm()->isVisible());
+}
+
+// A tick that throws (here: the timer is refused when the tick restarts it for a run) is
+// reported with the supporter's flags as they were, and later ticks run again.
+TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheProgramGoesOn) {
+    TSetupSupporter* supporter = OnPlainForm();
+    supporter->CreateSupportForms();
+    supporter->SetRunning(true);
+    tk::TWindowTimer::SetRefuseTimers(true);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Not enough timers available"));
+    EXPECT_TRUE(supporter->HelpForm()->isVisible());
+    EXPECT_FALSE(supporter->ShowHelpPending());
+    EXPECT_TRUE(supporter->Running());
+    EXPECT_FALSE(supporter->TimerActive());
+
+    tk::TWindowTimer::SetRefuseTimers(false);
+    supporter->UpdateTimer();
+    int ticks = 0;
+    tk::TWindowTimer probe([&](tk::TMessage&) { ++ticks; });
+    ASSERT_TRUE(probe.SetTimer(7, 150));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return ticks > 0; }));
+    EXPECT_TRUE(supporter->TimerActive()); // its ticks went on without a report
+    EXPECT_EQ(boxes.size(), 1);
+}
+
+TEST_F(SupporterTest, CloseButtonHidesItsWindowOnly) {
+    TSetupSupporter* supporter = OnPlainForm();
+    supporter->CreateSupportForms();
+    TTechForm* tech = supporter->TechForm();
+    tech->show();
+    supporter->HelpForm()->show();
+    tech->CloseButton->click();
+    EXPECT_FALSE(tech->isVisible());
+    EXPECT_TRUE(supporter->HelpForm()->isVisible());
+}
