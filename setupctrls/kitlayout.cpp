@@ -6,6 +6,7 @@
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "highlighttype.h"
+#include "jumpercontrol.h"
 #include "kittypes.h"
 #include "layoutclasses.h"
 #include "radiopanel.h"
@@ -89,10 +90,9 @@ void RegisterKitClasses(tk::LayoutRegistry& registry) {
 
     registry.AddProperty(QStringLiteral("TBoardImage"), QStringLiteral("Picture"), loadPicture);
 
-    registry.AddEvent(QStringLiteral("TTwoJumper"), QStringLiteral("OnClick"),
-                      clickSetter<TTwoJumper>());
-    registry.AddEvent(QStringLiteral("TThreeJumper"), QStringLiteral("OnClick"),
-                      clickSetter<TThreeJumper>());
+    // Both jumper kinds: events are looked up along the class chain.
+    registry.AddEvent(QStringLiteral("TJumperControl"), QStringLiteral("OnClick"),
+                      clickSetter<TJumperControl>());
     registry.AddEvent(QStringLiteral("TBoardHighlight"), QStringLiteral("OnClick"),
                       clickSetter<TBoardHighlight>());
     registry.AddEvent(QStringLiteral("TRadioPanel"), QStringLiteral("OnEnter"),

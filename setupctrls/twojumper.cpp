@@ -1,16 +1,10 @@
 #include "twojumper.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
 #include "jumperpainting.h"
 #include "radiopanel.h"
 
-TTwoJumper::TTwoJumper(QWidget* parent) : QWidget(parent) {
-    resize(kDefaultWidth, kDefaultHeight);
-    // The whole control is covered by every paint.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TTwoJumper::TTwoJumper(QWidget* parent)
+    : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}
 
 TTwoJumper::~TTwoJumper() = default;
 
@@ -19,50 +13,6 @@ void TTwoJumper::SetClosed(bool value) {
         return;
     FClosed = value;
     update();
-}
-
-void TTwoJumper::SetBaseColor(tk::TColor value) {
-    if (FBaseColor == value)
-        return;
-    FBaseColor = value;
-    update();
-}
-
-void TTwoJumper::SetPinColor(tk::TColor value) {
-    if (FPinColor == value)
-        return;
-    FPinColor = value;
-    update();
-}
-
-void TTwoJumper::SetJumperColor(tk::TColor value) {
-    if (FJumperColor == value)
-        return;
-    FJumperColor = value;
-    update();
-}
-
-void TTwoJumper::SetBorderStyle(TBorderStyle value) {
-    if (FBorderStyle == value || !IsValid(value))
-        return;
-    FBorderStyle = value;
-    update();
-}
-
-void TTwoJumper::SetOrientation(TOrientationType value) {
-    if (FOrientation == value || !IsValid(value))
-        return;
-    if (IsVertical(value) != IsVertical(FOrientation))
-        FSwapPending = true;
-    FOrientation = value;
-    update();
-}
-
-tk::TColor TTwoJumper::BackgroundColor() const {
-    const QWidget* parent = parentWidget();
-    if (parent != nullptr && qstrcmp(parent->metaObject()->className(), "TRadioPanel") == 0)
-        return static_cast<const TRadioPanel*>(parent)->Color();
-    return tk::clBtnFace;
 }
 
 void TTwoJumper::Click() {
@@ -74,50 +24,9 @@ void TTwoJumper::Click() {
         if (panel->RadioEnabled())
             panel->JumperClicked(this);
     }
-    tk::Fire(FOnClick, this);
+    FireOnClick();
 }
 
-void TTwoJumper::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
-    QWidget::mousePressEvent(event);
-}
-
-void TTwoJumper::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
-    QWidget::mouseReleaseEvent(event);
-    if (click)
-        Click();
-}
-
-void TTwoJumper::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-void TTwoJumper::paintEvent(QPaintEvent* /*event*/) {
-    const int w = width();
-    const int h = height();
-    SizeBitmap(FUprightBitmap, UprightSize(QSize(w, h), FOrientation));
-    TJumperLook look;
-    look.Background = BackgroundColor();
-    look.BaseColor = FBaseColor;
-    look.PinColor = FPinColor;
-    look.JumperColor = FJumperColor;
-    look.BorderStyle = FBorderStyle;
-    DrawTwoPinUpright(FUprightBitmap, FClosed, look);
-    TurnPicture(FUprightBitmap, FTurnedBitmap, FOrientation);
-
-    if (FSwapPending) {
-        FSwapPending = false;
-        if (FPaintedOnce)
-            resize(h, w); // schedules the paint that draws the turned size
-    }
-
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), FTurnedBitmap, QRect(0, 0, width(), height()));
-    FPaintedOnce = true;
+void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
+    DrawTwoPinUpright(upright, FClosed, look);
 }

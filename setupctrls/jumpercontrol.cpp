@@ -1,0 +1,104 @@
+#include "jumpercontrol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "jumperpainting.h"
+#include "radiopanel.h"
+
+TJumperControl::TJumperControl(const QSize& defaultSize, QWidget* parent) : QWidget(parent) {
+    resize(defaultSize);
+    // The whole control is covered by every paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TJumperControl::~TJumperControl() = default;
+
+void TJumperControl::SetBaseColor(tk::TColor value) {
+    if (FBaseColor == value)
+        return;
+    FBaseColor = value;
+    update();
+}
+
+void TJumperControl::SetPinColor(tk::TColor value) {
+    if (FPinColor == value)
+        return;
+    FPinColor = value;
+    update();
+}
+
+void TJumperControl::SetJumperColor(tk::TColor value) {
+    if (FJumperColor == value)
+        return;
+    FJumperColor = value;
+    update();
+}
+
+void TJumperControl::SetBorderStyle(TBorderStyle value) {
+    if (FBorderStyle == value || !IsValid(value))
+        return;
+    FBorderStyle = value;
+    update();
+}
+
+void TJumperControl::SetOrientation(TOrientationType value) {
+    if (FOrientation == value || !IsValid(value))
+        return;
+    if (IsVertical(value) != IsVertical(FOrientation))
+        FSwapPending = true;
+    FOrientation = value;
+    update();
+}
+
+tk::TColor TJumperControl::BackgroundColor() const {
+    const QWidget* parent = parentWidget();
+    if (parent != nullptr && qstrcmp(parent->metaObject()->className(), "TRadioPanel") == 0)
+        return static_cast<const TRadioPanel*>(parent)->Color();
+    return tk::clBtnFace;
+}
+
+void TJumperControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TJumperControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        Click();
+}
+
+void TJumperControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
+    const int w = width();
+    const int h = height();
+    SizeBitmap(FUprightBitmap, UprightSize(QSize(w, h), FOrientation));
+    TJumperLook look;
+    look.Background = BackgroundColor();
+    look.BaseColor = FBaseColor;
+    look.PinColor = FPinColor;
+    look.JumperColor = FJumperColor;
+    look.BorderStyle = FBorderStyle;
+    DrawUpright(FUprightBitmap, look);
+    TurnPicture(FUprightBitmap, FTurnedBitmap, FOrientation);
+
+    if (FSwapPending) {
+        FSwapPending = false;
+        if (FPaintedOnce)
+            resize(h, w); // schedules the paint that draws the turned size
+    }
+
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), FTurnedBitmap, QRect(0, 0, width(), height()));
+    FPaintedOnce = true;
+}
