@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTest>
 
 #include "boardimage.h"
 #include "form.h"
 #include "testsupport.h"
+
+using testsupport::PaintCounter;
 
 namespace {
 
@@ -17,19 +18,6 @@ QImage coordinatePicture(int width, int height) {
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
     return image;
 }
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 struct BoardFixture : ::testing::Test {
     QWidget parent;

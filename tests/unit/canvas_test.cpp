@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "testsupport.h"
 
+using testsupport::ExpectSameImage;
 using tk::TCanvas;
 using tk::TColor;
 using tk::TPenStyle;
@@ -33,17 +34,6 @@ QImage FromArt(const QStringList& rows) {
         for (int x = 0; x < rows[y].size(); ++x)
             image.setPixel(x, y, tk::ToPixel(colours.at(rows[y][x])));
     return image;
-}
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return;
-    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
-    testsupport::SaveArtifact(e, name + QStringLiteral("-expected.png"));
-    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
-                  << path.toStdString();
 }
 
 QImage Draw(int width, int height, TPenStyle pen, const std::function<void(TCanvas&)>& draw) {

@@ -8,6 +8,7 @@
 #include "jumperpainting.h"
 #include "testsupport.h"
 
+using testsupport::ExpectSameImage;
 using tk::TCanvas;
 using tk::TPenStyle;
 
@@ -18,17 +19,6 @@ constexpr tk::TColor kBack = 0x00C0C0C0;
 struct Box {
     int l, t, r, b;
 };
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return;
-    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
-    testsupport::SaveArtifact(e, name + QStringLiteral("-expected.png"));
-    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
-                  << path.toStdString();
-}
 
 TJumperLook Look(TBorderStyle border = bsSingle) {
     TJumperLook look;

@@ -9,6 +9,8 @@
 #include "threejumper.h"
 #include "twojumper.h"
 
+using testsupport::ExpectSameImage;
+
 namespace {
 
 // A jumper of a derived class: the radio rule recognises two-pin jumpers by exact class.
@@ -17,16 +19,6 @@ class TDerivedJumper : public TTwoJumper {
 public:
     using TTwoJumper::TTwoJumper;
 };
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return;
-    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
-    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
-                  << path.toStdString();
-}
 
 } // namespace
 

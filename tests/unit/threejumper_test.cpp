@@ -1,49 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTest>
+#include <memory>
 
 #include "jumperpainting.h"
 #include "testsupport.h"
 #include "threejumper.h"
 
+using testsupport::ExpectSameImage;
+using testsupport::PaintCounter;
+
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return;
-    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
-    testsupport::SaveArtifact(e, name + QStringLiteral("-expected.png"));
-    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
-                  << path.toStdString();
-}
-
-struct ThreeJumperFixture : ::testing::Test {
-    QWidget window;
+struct ThreeJumperFixture : testsupport::WindowFixture {
     TThreeJumper* jumper = new TThreeJumper(&window);
-    PaintCounter* counter = nullptr;
+    std::unique_ptr<PaintCounter> counter;
 
+    // Counts the jumper's paints from here on.
     void showAndPaint() {
-        window.resize(200, 150);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        testsupport::FlushPaints();
-        counter = new PaintCounter(jumper);
+        WindowFixture::showAndPaint();
+        counter = std::make_unique<PaintCounter>(jumper);
     }
     int paintsAfterFlush() {
         testsupport::FlushPaints();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTest>
 #include <QVariant>
 
@@ -9,31 +8,10 @@
 #include "testsupport.h"
 #include "twojumper.h"
 
+using testsupport::ExpectSameImage;
+using testsupport::PaintCounter;
+
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const QString& name) {
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    if (a == e)
-        return;
-    const QString path = testsupport::SaveArtifact(a, name + QStringLiteral(".png"));
-    testsupport::SaveArtifact(e, name + QStringLiteral("-expected.png"));
-    ADD_FAILURE() << "picture differs from the expected one; actual saved to "
-                  << path.toStdString();
-}
 
 // The picture a jumper must show: upright at `upright`, turned to `orientation`.
 QImage Picture(QSize upright, bool closed, TOrientationType orientation,
@@ -48,16 +26,8 @@ QImage Picture(QSize upright, bool closed, TOrientationType orientation,
     return turned;
 }
 
-struct TwoJumperFixture : ::testing::Test {
-    QWidget window;
+struct TwoJumperFixture : testsupport::WindowFixture {
     TTwoJumper* jumper = new TTwoJumper(&window);
-
-    void showAndPaint() {
-        window.resize(200, 150);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        testsupport::FlushPaints();
-    }
 };
 
 } // namespace
