@@ -36,6 +36,7 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
     palette.setColor(QPalette::Base, tk::ToQColor(kRichColor));
     HelpRich->setPalette(palette);
     tk::ReadRtf(helpRtf, *HelpRich->document()); // what cannot be read is left out
+    HelpRich->moveCursor(QTextCursor::Start);    // the reader leaves it after the text
 
     StartButton = new QPushButton(QStringLiteral("Start"), client);
     StartButton->setObjectName(QStringLiteral("StartButton"));

@@ -207,6 +207,9 @@ TEST(HelpForm, WindowAndControls) {
     help.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_EQ(help.focusWidget(), help.StartButton);
+    EXPECT_EQ(help.HelpRich->textCursor().position(), 0); // the text opens at its start
+    EXPECT_EQ(help.HelpRich->verticalScrollBar()->value(), 0);
+    EXPECT_GT(help.HelpRich->verticalScrollBar()->maximum(), 0);
     QTest::keyClick(help.StartButton, Qt::Key_Tab);
     EXPECT_EQ(help.focusWidget(), help.HelpRich);
 }

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The help window "Instructions for Settings utility" opens by itself shortly after start-up,
+# centred and on top, and "Start" (Enter) hides it and opens the "Communication Protocol"
+# popup. Help > Technical Support (Alt+H, T) then shows the support window; Escape hides it.
+source "$(dirname "$0")/lib.sh"
+start_program
+
+HELP_WIN=$(xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' |
+    head -n1)
+[[ -n "$HELP_WIN" ]] || fail "the help window did not open by itself"
+[[ "$(xprop -id "$HELP_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
+    fail "the help window does not stay on top"
+
+# Centred over the maximised main window.
+read -r hx hy hw hh < <(frame_geometry "$HELP_WIN")
+read -r mx my mw mh < <(frame_geometry "$MAIN_WIN")
+dx=$(((hx + hw / 2) - (mx + mw / 2)))
+dy=$(((hy + hh / 2) - (my + mh / 2)))
+((dx * dx <= 100 && dy * dy <= 400)) || fail "help window not centred (off by $dx,$dy)"
+
+import -window root "$ARTIFACTS/helpwindow.png"
+
+xdotool windowactivate --sync "$HELP_WIN" >/dev/null 2>&1 || true
+xdotool key --window "$HELP_WIN" Return
+help_hidden() { ! xdotool search --onlyvisible --name '^Instructions for Settings utility$'; }
+wait_until help_hidden || fail "Enter did not hide the help window"
+POPUP_WIN=$(xdotool search --sync --onlyvisible --name '^Communication Protocol$' | head -n1)
+[[ -n "$POPUP_WIN" ]] || fail "no Communication Protocol popup"
+import -window root "$ARTIFACTS/helpwindow-start.png"
+
+xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+windows_shown() { xdotool search --onlyvisible --class qx-link-2-settings | wc -l; }
+before=$(windows_shown)
+xdotool key alt+h
+wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+H opened no menu"
+xdotool key t
+TECH_WIN=$(xdotool search --sync --onlyvisible --name '^Technical Support$' | head -n1)
+[[ -n "$TECH_WIN" ]] || fail "Help > Technical Support showed no window"
+[[ "$(xprop -id "$TECH_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
+    fail "the support window does not stay on top"
+import -window root "$ARTIFACTS/helpwindow-tech.png"
+xdotool windowactivate --sync "$TECH_WIN" >/dev/null 2>&1 || true
+xdotool key --window "$TECH_WIN" Escape
+tech_hidden() { ! xdotool search --onlyvisible --name '^Technical Support$'; }
+wait_until tech_hidden || fail "Escape did not hide the support window"
+echo "ok"
