@@ -48,6 +48,11 @@ class TSetupSupporter : public QObject {
     Q_PROPERTY(int Channels READ Channels WRITE SetChannels)
     Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
     Q_PROPERTY(bool bSeries READ BSeries WRITE SetBSeries)
+    Q_PROPERTY(THelpForm* HelpForm READ HelpForm)
+    Q_PROPERTY(TTechForm* TechForm READ TechForm)
+    Q_PROPERTY(tk::TForm* PCIForm READ PCIForm)
+    Q_MOC_INCLUDE("helpform.h")
+    Q_MOC_INCLUDE("techform.h")
 
 public:
     static constexpr uintptr_t kTimerId = 1;

@@ -104,6 +104,13 @@ TEST_F(SupporterTest, StartsWithItsInitialValues) {
     EXPECT_EQ(supporter.PCIForm(), nullptr);
     EXPECT_TRUE(supporter.CalibControls().isEmpty());
 
+    for (const char* readOnly : {"HelpForm", "TechForm", "PCIForm"}) {
+        const QMetaObject* meta = supporter.metaObject();
+        const int index = meta->indexOfProperty(readOnly);
+        ASSERT_GE(index, 0) << readOnly;
+        EXPECT_FALSE(meta->property(index).isWritable()) << readOnly;
+    }
+
     supporter.SetChannels(256);
     supporter.SetChannels(-1);
     EXPECT_EQ(supporter.Channels(), 8);
