@@ -17,11 +17,26 @@ cleanup() {
     stop_xsession
 }
 
-# Polls a command until it succeeds; gives up after about five seconds.
+# Microseconds since the epoch, and a number of seconds (decimals allowed) in microseconds.
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
+seconds_us() { awk -v s="$1" 'BEGIN { printf "%d\n", s * 1000000 }'; }
+
+# Polls a command until it succeeds; gives up after WAIT_SECONDS (five unless set).
 wait_until() {
-    local n=0
+    local deadline=$(($(now_us) + $(seconds_us "${WAIT_SECONDS:-5}")))
     until "$@" >/dev/null 2>&1; do
-        ((n++ < 250)) || return 1
+        (($(now_us) < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+# Polls a command for the given number of seconds and fails as soon as it fails once: for a
+# window that must stay put.
+holds_for() {
+    local deadline=$(($(now_us) + $(seconds_us "$1")))
+    shift
+    while (($(now_us) < deadline)); do
+        "$@" >/dev/null 2>&1 || return 1
         sleep 0.02
     done
 }
@@ -65,4 +80,105 @@ frame_geometry() {
     read -r x y w h < <(window_geometry "$1")
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# The visible window titled exactly $1 (first match), or nothing.
+visible_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+window_shown() { [[ -n "$(visible_window "$1")" ]]; }
+window_hidden() { [[ -z "$(visible_window "$1")" ]]; }
+
+# The help window opens by itself shortly after start; it is always on top and may cover the
+# photograph, so it is closed (Escape) when it shows within two seconds.
+HELP_TITLE='Instructions for Settings utility'
+close_help_window() {
+    local help
+    WAIT_SECONDS=2 wait_until window_shown "$HELP_TITLE" || return 0
+    help=$(visible_window "$HELP_TITLE")
+    xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
+    xdotool key --window "$help" Escape
+    wait_until window_hidden "$HELP_TITLE" || {
+        xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
+        xdotool key alt+F4
+    }
+    wait_until window_hidden "$HELP_TITLE" || fail "the help window does not close"
+}
+
+# Screen position of the board image's top-left corner as BOARD_X, BOARD_Y. The board is
+# centred on the main window's outer size, in the client area below the menu bar, whose
+# first white row a screenshot shows.
+board_origin() {
+    local fw fh cx cy shot="$ARTIFACTS/origin.png" menu_bottom
+    read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
+    read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
+    import -window root "$shot"
+    menu_bottom=$(convert "$shot" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
+        awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
+    [[ -n "$menu_bottom" ]] || fail "no white client area below the menu bar"
+    BOARD_X=$((cx + (fw - 600) / 2))
+    BOARD_Y=$((menu_bottom + (fh - 440) / 2))
+}
+
+# A component's "Left Top Width Height" from the card page layout (its own, not its children's).
+layout_box() {
+    awk -v name="$1" '
+        $1 == name":" { inside = 1; next }
+        inside && $1 == "Left" { l = $3 } inside && $1 == "Top" { t = $3 }
+        inside && $1 == "Width" { w = $3 } inside && $1 == "Height" { h = $3 }
+        inside && /[{}]/ { print l, t, w, h; exit }
+    ' "$QX_SOURCE_DIR/app/cardpage.layout"
+}
+
+# Screen centre of a circle as "x y", from its place on the board.
+circle_centre() {
+    local l t w h
+    read -r l t w h < <(layout_box "$1")
+    [[ -n "$h" ]] || fail "no circle $1 in the layout"
+    echo $((BOARD_X + l + w / 2)) $((BOARD_Y + t + h / 2))
+}
+
+# Mean red, green and blue (0 to 255) of a region of a picture: FILE X Y W H.
+mean_rgb() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]\n' info:
+}
+
+# How yellow a region looks: mean of red and green above blue.
+yellowness() {
+    local r g b
+    read -r r g b < <(mean_rgb "$@")
+    echo $(((r + g) / 2 - b))
+}
+
+# The open drop-down menu of the program: its visible window without a title.
+visible_menu() {
+    local w
+    for w in $(xdotool search --onlyvisible --class qx-link-2-settings 2>/dev/null); do
+        if [[ "$(xprop -id "$w" WM_NAME 2>/dev/null)" =~ =\ (\"\")?$ ]]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+menu_open() { [[ -n "$(visible_menu)" ]]; }
+menu_closed() { [[ -z "$(visible_menu)" ]]; }
+
+# Rows (from 0) of an open menu of N equal rows whose check-mark column holds dark pixels:
+# FILE MENU_WINDOW N. The column is the menu's first 24 pixels.
+checked_rows() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$2")
+    convert "$1" -crop "24x$h+$x+$y" +repage -colorspace Gray -depth 8 txt:- |
+        awk -F'[,:() ]+' -v h="$h" -v n="$3" '
+            NR > 1 && $3 + 0 < 64 { hits[int($2 * n / h)]++ }
+            END { for (r = 0; r < n; r++) if (hits[r] >= 3) printf "%d ", r }'
+}
+
+# Mean column of the maroon (#800000) pixels of a region, "none" when there are none:
+# FILE X Y W H.
+maroon_column() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -F'[,:]' '/#800000/ { sum += $1; n++ }
+                      END { if (n) printf "%.1f\n", sum / n; else print "none" }'
 }
