@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "controlplace.h"
 #include "events.h"
 #include "form.h"
 #include "label.h"
 #include "message.h"
+#include "pciform.h"
 #include "windowtimer.h"
 
 class QAbstractButton;
@@ -17,17 +19,15 @@ class QComboBox;
 class THelpForm;
 class TTechForm;
 
-// Returns the text line for installed card number `index` (from 0); empty: nothing to list.
-using TPCIEvent = std::function<QString(QObject* sender, int32_t index)>;
 // Returns the result text of one channel of a calibration pass; may clear `itsAllBad`.
 using TCalibEvent = std::function<QString(QObject* sender, uint8_t channel, bool& itsAllBad)>;
 
-// One entry of the calibration list: the places that hold its controls (each looked up at
-// every use).
+// One entry of the calibration list: the places that hold its controls, each read at every
+// use; an empty place, or one that holds no control, is skipped.
 struct TCalibEntry {
-    QComboBox** ResultBox = nullptr;
-    QAbstractButton** RunButton = nullptr;
-    QWidget** HideOnPass = nullptr;
+    TControlPlace<QComboBox> ResultBox;       // its item c shows channel c's result
+    TControlPlace<QAbstractButton> RunButton; // reset to "Start" when a run stops
+    TControlPlace<QWidget> HideOnPass;        // hidden at every pass
 };
 
 // The setup supporter: a non-visual component of the card page that carries the product's
@@ -50,7 +50,7 @@ class TSetupSupporter : public QObject {
     Q_PROPERTY(bool bSeries READ BSeries WRITE SetBSeries)
     Q_PROPERTY(THelpForm* HelpForm READ HelpForm)
     Q_PROPERTY(TTechForm* TechForm READ TechForm)
-    Q_PROPERTY(tk::TForm* PCIForm READ PCIForm)
+    Q_PROPERTY(TPCIForm* PCIForm READ PCIForm)
     Q_MOC_INCLUDE("helpform.h")
     Q_MOC_INCLUDE("techform.h")
 
@@ -59,6 +59,8 @@ public:
     static constexpr int kTimerPeriodMs = 100;
     static constexpr int kMaxChannels = 255;
     static constexpr int kHeaderPointSize = 18;
+    // The calibration list is addressed by 8-bit indices.
+    static constexpr qsizetype kMaxCalibEntries = 256;
 
     explicit TSetupSupporter(QObject* owner = nullptr);
     ~TSetupSupporter() override;
@@ -116,12 +118,31 @@ public:
     void WndProc(tk::TMessage& message);
     // Hides the window the clicked Close button sits on.
     void CloseButtonClick(QObject* sender);
+    // The "DisplayPCI" File-menu entry: shows the installed-card window and brings it to the
+    // front.
+    void DisplayPCIClick(QObject* sender);
     // Turns the calibration run on or off, and the timer with it.
     void SetRunning(bool value);
 
+    // How a page that calibrates sets up a run. AddCalibEntry appends an entry to the
+    // calibration list: the places where its result list, its run button and the control to
+    // hide at every pass are kept (for example `&ResultBox1`; a null place is allowed and that
+    // part of the entry is skipped). Returns false, adding nothing, once the list holds
+    // kMaxCalibEntries. StartCalibration turns the run on: from the next tick, every 100 ms,
+    // one calibration pass (nothing happens while the help window is still due).
+    bool AddCalibEntry(TControlPlace<QComboBox> resultBox, TControlPlace<QAbstractButton> runButton,
+                       TControlPlace<QWidget> hideOnPass);
+    void StartCalibration() { SetRunning(true); }
+    // Resets the run buttons to "Start" (when ChangeButtons), then ends the run.
+    void StopCalibration();
+    // Writes "Channel " + channel + TAB + text as item `channel` of every entry's result list.
+    // A list with fewer items first gets blank items up to that number, so every result
+    // stays at its channel's index; the list's selection is kept and no signal is sent.
+    void ShowChannelResult(uint8_t channel, const QString& text);
+
     THelpForm* HelpForm() const;
     TTechForm* TechForm() const;
-    tk::TForm* PCIForm() const { return FPCIForm; }
+    TPCIForm* PCIForm() const { return FPCIForm; }
     tk::TLabel* HeaderLabel() const { return FHeaderLabel; }
 
     bool ShowHelpPending() const { return FShowHelpPending; }
@@ -133,6 +154,8 @@ private:
     void TimerTick();
     void CalibrationPass();
     void BuildHeaderLabel(tk::TForm* main);
+    void AddDisplayPCIEntry(tk::TForm* main, const QString& cardName);
+    bool BuildCardList(tk::TForm* main, const QString& cardName);
 
     QString FCompanyName;
     QString FCardNameA;
@@ -153,7 +176,7 @@ private:
     bool FRunning = false;
     tk::TWindowTimer* FWindowHandle;
     QPointer<tk::TLabel> FHeaderLabel;
-    QPointer<tk::TForm> FPCIForm; // the installed-card window
+    QPointer<TPCIForm> FPCIForm; // the installed-card window
     QPointer<THelpForm> FHelpForm;
     QPointer<TTechForm> FTechForm;
     QList<TCalibEntry> FCalibControls;

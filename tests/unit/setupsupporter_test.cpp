@@ -346,6 +346,11 @@ TEST_F(SupporterTest, RefusedTimerAtTheBuildIsReportedAndTheProgramGoesOn) {
 // reported with the supporter's flags as they were, and later ticks run again.
 TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheProgramGoesOn) {
     TSetupSupporter* supporter = OnPlainForm();
+    // Passes that find a working channel keep the run going without a box of their own.
+    supporter->SetOnGetCalibString([](QObject*, uint8_t, bool& itsAllBad) {
+        itsAllBad = false;
+        return QString();
+    });
     supporter->CreateSupportForms();
     supporter->SetRunning(true);
     tk::TWindowTimer::SetRefuseTimers(true);
