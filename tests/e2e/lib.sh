@@ -90,19 +90,18 @@ window_shown() { [[ -n "$(visible_window "$1")" ]]; }
 window_hidden() { [[ -z "$(visible_window "$1")" ]]; }
 
 # The help window opens by itself shortly after start; it is always on top and may cover the
-# photograph, so it is closed (Escape) when it shows within two seconds.
+# photograph, so it is closed when it shows within two seconds. Its close box (Alt+F4 in
+# openbox) only hides it; Escape would press its Start button and open the first popup.
 HELP_TITLE='Instructions for Settings utility'
 close_help_window() {
     local help
     WAIT_SECONDS=2 wait_until window_shown "$HELP_TITLE" || return 0
     help=$(visible_window "$HELP_TITLE")
     xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
-    xdotool key --window "$help" Escape
-    wait_until window_hidden "$HELP_TITLE" || {
-        xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
-        xdotool key alt+F4
-    }
+    wait_until test "$(xdotool getactivewindow)" = "$help" || fail "the help window never activates"
+    xdotool key alt+F4
     wait_until window_hidden "$HELP_TITLE" || fail "the help window does not close"
+    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 }
 
 # Screen position of the board image's top-left corner as BOARD_X, BOARD_Y. The board is
