@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 
 // A reference to the place where a control is kept (a page's field, say), not to the control:
@@ -11,6 +12,7 @@
 template <class Base> class TControlPlace {
 public:
     TControlPlace() = default;
+    TControlPlace(std::nullptr_t) {} // NOLINT(google-explicit-constructor): no place
     template <class T>
     requires std::derived_from<T, Base>
     TControlPlace(T* const* place) { // NOLINT(google-explicit-constructor): a place converts

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "application.h"
+#include "combobox.h"
+#include "messagebox.h"
+#include "setupsupporter.h"
+#include "testsupport.h"
+
+namespace {
+
+const char kFailureCaption[] = "Total A/D failure";
+const char kFailureText[] = "Total A/D failure. The card may not be installed, or it may be "
+                            "installed at a different base address.";
+constexpr unsigned kFailureFlags = 0x50135;
+
+// A supporter on a main form with two calibration entries, each a result list of eight
+// items, a run button captioned "Stop" whose click the page counts, and a control hidden at
+// every pass. Message boxes are answered from `answers` (then Cancel) and recorded with the
+// run state and button caption they saw.
+class CalibrationTest : public ::testing::Test {
+protected:
+    static constexpr int kEntries = 2;
+
+    struct Box {
+        tk::TMessageBoxRequest request;
+        bool runningWhileOpen = false;
+        QString buttonCaption;
+    };
+
+    void SetUp() override {
+        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+            boxes.append({r, supporter->Running(), runButton[0]->text()});
+            return answers.isEmpty() ? tk::IDCANCEL : answers.takeFirst();
+        });
+        tk::TApplication::Instance().SetMainForm(&form);
+        supporter = new TSetupSupporter(&form);
+        supporter->SetOnBeginCalib([this](QObject* sender) {
+            EXPECT_EQ(sender, supporter);
+            ++passes;
+        });
+        supporter->SetOnStartButtonClick([this](QObject* sender) { startClicks.append(sender); });
+        for (int i = 0; i < kEntries; ++i) {
+            resultBox[i] = new tk::TComboBox(form.ClientArea());
+            for (int item = 0; item < 8; ++item)
+                resultBox[i]->addItem(QStringLiteral("item %1").arg(item));
+            resultBox[i]->SetItemIndex(2);
+            runButton[i] = new QPushButton(QStringLiteral("Stop"), form.ClientArea());
+            QObject::connect(runButton[i], &QPushButton::clicked, [this] { ++stopClicks; });
+            hideOnPass[i] = new QWidget(form.ClientArea());
+            EXPECT_TRUE(supporter->AddCalibEntry(&resultBox[i], &runButton[i], &hideOnPass[i]));
+        }
+        form.show();
+    }
+    void TearDown() override {
+        supporter->SetRunning(false);
+        tk::SetMessageBoxHook(nullptr);
+        tk::TApplication::Instance().SetMainForm(nullptr);
+    }
+
+    // A channel handler that answers "r<c>" and clears ItsAllBad at channel `good` (-1: never),
+    // recording each channel asked and the ItsAllBad it saw.
+    void AnswerChannels(int good) {
+        supporter->SetOnGetCalibString([this, good](QObject* sender, uint8_t c, bool& itsAllBad) {
+            EXPECT_EQ(sender, supporter);
+            asked.append(c);
+            seenBad.append(itsAllBad);
+            if (c == good)
+                itsAllBad = false;
+            return QStringLiteral("r%1").arg(c);
+        });
+    }
+
+    bool RunStopped() const { return !supporter->Running() && !supporter->TimerActive(); }
+
+    tk::TForm form;
+    TSetupSupporter* supporter = nullptr;
+    tk::TComboBox* resultBox[kEntries] = {};
+    QPushButton* runButton[kEntries] = {};
+    QWidget* hideOnPass[kEntries] = {};
+    int passes = 0;
+    int stopClicks = 0;
+    QList<QObject*> startClicks;
+    QList<int> answers;
+    QList<Box> boxes;
+    QList<uint8_t> asked;
+    QList<bool> seenBad;
+};
+
+QList<uint8_t> Channels(int from, int count) {
+    QList<uint8_t> out;
+    for (int c = from; c < from + count; ++c)
+        out.append(static_cast<uint8_t>(c % 8));
+    return out;
+}
+
+} // namespace
+
+// An empty list: every pass still begins and asks every channel, with nothing to write.
+TEST(Calibration, AnEmptyListStillBeginsAndAsksEveryChannel) {
+    TSetupSupporter supporter;
+    int passes = 0;
+    QList<uint8_t> asked;
+    supporter.SetOnBeginCalib([&](QObject*) { ++passes; });
+    supporter.SetOnGetCalibString([&](QObject*, uint8_t c, bool& itsAllBad) {
+        asked.append(c);
+        itsAllBad = false;
+        return QStringLiteral("fine");
+    });
+    supporter.StartCalibration();
+    EXPECT_TRUE(supporter.Running());
+    EXPECT_TRUE(supporter.TimerActive());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return passes >= 2; }));
+    EXPECT_EQ(asked.mid(0, 16), Channels(0, 16));
+    EXPECT_TRUE(supporter.Running());
+    supporter.SetRunning(false);
+}
+
+// Channels 8, one good channel: results as "Channel N<TAB>text" in items 0 to 7 of every
+// list, the hide controls hidden, no box, and the next tick makes the next pass.
+TEST_F(CalibrationTest, OneGoodChannelWritesEveryResultAndTheRunGoesOn) {
+    AnswerChannels(3);
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return passes >= 1; }));
+    EXPECT_EQ(asked.mid(0, 8), Channels(0, 8));
+    // ItsAllBad starts True at each pass and each call sees the value left by the one before.
+    EXPECT_EQ(seenBad.mid(0, 8), QList<bool>({true, true, true, true, false, false, false, false}));
+    for (int i = 0; i < kEntries; ++i) {
+        ASSERT_EQ(resultBox[i]->count(), 8);
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(resultBox[i]->itemText(c), QStringLiteral("Channel %1\tr%1").arg(c));
+        EXPECT_EQ(resultBox[i]->ItemIndex(), 2);
+        EXPECT_FALSE(hideOnPass[i]->isVisible());
+        EXPECT_EQ(runButton[i]->text(), QStringLiteral("Stop"));
+    }
+    EXPECT_TRUE(supporter->Running());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return passes >= 3; }));
+    EXPECT_EQ(asked.size(), 8 * passes);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// Channels 0: nothing is asked, every channel counts as bad, the failure box comes at once;
+// Cancel resets the run buttons to "Start" with the start handler, and ends the run.
+TEST_F(CalibrationTest, NoChannelsFailAtOnceAndCancelStops) {
+    supporter->SetChannels(0);
+    AnswerChannels(-1);
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(passes, 1);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].request.caption, QString::fromLatin1(kFailureCaption));
+    EXPECT_EQ(boxes[0].request.text, QString::fromLatin1(kFailureText));
+    EXPECT_EQ(boxes[0].request.flags, kFailureFlags);
+    EXPECT_EQ(boxes[0].request.parent, &form);
+    EXPECT_FALSE(boxes[0].runningWhileOpen);
+    EXPECT_EQ(boxes[0].buttonCaption, QStringLiteral("Stop"));
+    EXPECT_TRUE(RunStopped());
+
+    for (int i = 0; i < kEntries; ++i) {
+        EXPECT_EQ(runButton[i]->text(), QStringLiteral("Start"));
+        runButton[i]->click();
+    }
+    EXPECT_EQ(stopClicks, 0); // the page's old click handler gave way
+    EXPECT_EQ(startClicks, QList<QObject*>({runButton[0], runButton[1]}));
+}
+
+TEST_F(CalibrationTest, RetryRunsAgainFromTheNextTick) {
+    AnswerChannels(-1);
+    answers = {tk::IDRETRY}; // then Cancel
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return boxes.size() >= 2; }));
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(asked, Channels(0, 16));
+    for (const Box& box : boxes) {
+        EXPECT_EQ(box.request.flags, kFailureFlags);
+        EXPECT_FALSE(box.runningWhileOpen);
+        EXPECT_EQ(box.buttonCaption, QStringLiteral("Stop")); // Retry left the buttons alone
+    }
+    EXPECT_TRUE(RunStopped());
+    EXPECT_EQ(runButton[0]->text(), QStringLiteral("Start"));
+}
+
+// Without ChangeButtons a stop only ends the run: captions and click handlers stay.
+TEST_F(CalibrationTest, ButtonsStayWhenChangeButtonsIsOff) {
+    supporter->SetChangeButtons(false);
+    AnswerChannels(-1);
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_TRUE(RunStopped());
+    for (int i = 0; i < kEntries; ++i) {
+        EXPECT_EQ(runButton[i]->text(), QStringLiteral("Stop"));
+        runButton[i]->click();
+    }
+    EXPECT_EQ(stopClicks, kEntries);
+    EXPECT_TRUE(startClicks.isEmpty());
+}
+
+// No channel handler: the run goes off, the warning box, then the buttons are reset.
+TEST_F(CalibrationTest, UnassignedChannelHandlerWarnsAndStops) {
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(passes, 1);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].request.caption, QStringLiteral("OnGetCalibString Not Assigned"));
+    EXPECT_EQ(boxes[0].request.text,
+              QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."));
+    EXPECT_EQ(boxes[0].request.flags, 0x50030u);
+    EXPECT_FALSE(boxes[0].runningWhileOpen);
+    EXPECT_EQ(boxes[0].buttonCaption, QStringLiteral("Stop"));
+    EXPECT_TRUE(RunStopped());
+    EXPECT_EQ(runButton[0]->text(), QStringLiteral("Start"));
+    EXPECT_EQ(runButton[1]->text(), QStringLiteral("Start"));
+    // Nothing was hidden or written: the pass ended before the entries.
+    EXPECT_TRUE(hideOnPass[0]->isVisible());
+    EXPECT_EQ(resultBox[0]->itemText(0), QStringLiteral("item 0"));
+}
+
+// A handler that throws: the exception report, and the run stays on.
+TEST_F(CalibrationTest, AnExceptionInAPassIsReportedAndTheRunStaysOn) {
+    supporter->SetOnGetCalibString([](QObject*, uint8_t, bool&) -> QString {
+        throw std::runtime_error("A/D converter unreachable");
+    });
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes[0].request.text, QStringLiteral("A/D converter unreachable"));
+    EXPECT_EQ(boxes[0].request.flags, tk::MB_OK | tk::MB_ICONSTOP);
+    EXPECT_TRUE(supporter->Running());
+    EXPECT_TRUE(supporter->TimerActive());
+    EXPECT_EQ(runButton[0]->text(), QStringLiteral("Stop"));
+}
+
+// Entries whose places are null, or hold no control, are skipped; the others are served.
+TEST_F(CalibrationTest, EmptyPlacesAreSkipped) {
+    tk::TComboBox* noBox = nullptr;
+    QPushButton* noButton = nullptr;
+    QWidget* noWidget = nullptr;
+    EXPECT_TRUE(supporter->AddCalibEntry(nullptr, nullptr, nullptr));
+    EXPECT_TRUE(supporter->AddCalibEntry(&noBox, &noButton, &noWidget));
+    AnswerChannels(-1);
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(resultBox[1]->itemText(7), QStringLiteral("Channel 7\tr7"));
+    EXPECT_EQ(runButton[1]->text(), QStringLiteral("Start"));
+
+    // A control put into a place later is found there at the next use.
+    noBox = resultBox[0];
+    supporter->ShowChannelResult(0, QStringLiteral("late"));
+    EXPECT_EQ(resultBox[0]->itemText(0), QStringLiteral("Channel 0\tlate"));
+}
+
+TEST_F(CalibrationTest, TheListHoldsAtMost256Entries) {
+    for (int i = kEntries; i < TSetupSupporter::kMaxCalibEntries; ++i)
+        ASSERT_TRUE(supporter->AddCalibEntry(&resultBox[0], nullptr, nullptr)) << i;
+    EXPECT_FALSE(supporter->AddCalibEntry(&resultBox[1], &runButton[1], &hideOnPass[1]));
+    EXPECT_EQ(supporter->CalibControls().size(), 256);
+}
+
+// A result for a channel the list has no item for: blank items up to it, then the line; the
+// selection stays as it was (none on a new list) and no signal is sent.
+TEST(Calibration, AResultBeyondTheListsItemsIsAppendedAtItsChannel) {
+    struct Case {
+        int items;
+        int selected;
+        uint8_t channel;
+    };
+    for (const Case c : {Case{0, -1, 0}, Case{0, -1, 3}, Case{2, 1, 5}, Case{2, -1, 2}}) {
+        TSetupSupporter supporter;
+        tk::TComboBox box;
+        for (int i = 0; i < c.items; ++i)
+            box.addItem(QStringLiteral("kept %1").arg(i));
+        box.SetItemIndex(c.selected);
+        QSignalSpy changed(&box, &QComboBox::currentIndexChanged);
+        tk::TComboBox* place = &box;
+        ASSERT_TRUE(supporter.AddCalibEntry(&place, nullptr, nullptr));
+
+        supporter.ShowChannelResult(c.channel, QStringLiteral("ok"));
+        ASSERT_EQ(box.count(), c.channel + 1) << c.items << ' ' << int(c.channel);
+        for (int i = 0; i < c.items; ++i)
+            EXPECT_EQ(box.itemText(i), QStringLiteral("kept %1").arg(i));
+        for (int i = c.items; i < c.channel; ++i)
+            EXPECT_TRUE(box.itemText(i).isEmpty()) << i;
+        EXPECT_EQ(box.itemText(c.channel), QStringLiteral("Channel %1\tok").arg(c.channel));
+        EXPECT_EQ(box.ItemIndex(), c.selected);
+        EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+// The failure box as the user gets it: warning icon, Retry and Cancel with Cancel the default,
+// on top and active. Enter takes the default, so the run stops.
+TEST_F(CalibrationTest, TheRealFailureBoxDefaultsToCancel) {
+    tk::SetMessageBoxHook(nullptr);
+    supporter->SetChannels(0);
+    AnswerChannels(-1);
+    bool inspected = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || inspected)
+            return;
+        inspected = true;
+        EXPECT_EQ(box->windowTitle(), QString::fromLatin1(kFailureCaption));
+        EXPECT_EQ(box->text(), QString::fromLatin1(kFailureText));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+        EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(QApplication::activeWindow(), box);
+        EXPECT_FALSE(supporter->Running());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    supporter->StartCalibration();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return inspected && RunStopped(); }));
+    EXPECT_EQ(runButton[0]->text(), QStringLiteral("Start"));
+}
