@@ -292,11 +292,10 @@ void TBoardHighlight::PinOwnPopup() {
         return;
     FPinned = true;
     SetMenuChecked(true);
-    // Focusing the popup makes it the active window; a hidden window takes no focus.
-    if (FPopup->isVisible()) {
+    // Activating the popup gives it the keyboard focus, back to the control that had it
+    // inside the popup (the panel's list); a hidden window takes no focus.
+    if (FPopup->isVisible())
         FPopup->activateWindow();
-        FPopup->setFocus();
-    }
 }
 
 // Brings the circle above its siblings. With passOn, every other group member follows; each

@@ -45,6 +45,18 @@ int ClampToScreen(int start, int length, int limit) {
     return start;
 }
 
+// The focus goes into the panel: to its first control that takes the keyboard (the list), so
+// the user can choose with the keys at once; to the panel itself when it has none.
+QWidget* FirstFocusable(QWidget* panel) {
+    for (QWidget* w = panel->nextInFocusChain(); w != nullptr && w != panel;
+         w = w->nextInFocusChain()) {
+        if (panel->isAncestorOf(w) && w->isVisibleTo(panel) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return panel;
+}
+
 } // namespace
 
 void TBoardHighlight::ShowPopup() {
@@ -54,6 +66,7 @@ void TBoardHighlight::ShowPopup() {
         } else {
             FPinned = false;
             FPopup->show();
+            FPopup->activateWindow(); // a shown window is the active one
         }
         return;
     }
@@ -122,8 +135,9 @@ void TBoardHighlight::ShowPopup() {
                     ClampToScreen(frame.top(), frame.height(), area.height()));
     }
     popup->show();
+    popup->activateWindow(); // a shown window is the active one; the focus below then counts
     if (panel != nullptr)
-        panel->setFocus();
+        FirstFocusable(panel)->setFocus();
     else
         popup->DoneButton()->setFocus();
 }

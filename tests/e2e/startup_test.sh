@@ -11,7 +11,8 @@ read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
 read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
 ((fw == 1280 && fh == 1024)) || fail "frame ${fw}x${fh} does not fill the 1280x1024 screen"
 
-# Let the window settle (paint once more after maximising), then look.
+# The help window opens by itself over the photograph; its close box only hides it.
+close_help_window
 xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 shot="$ARTIFACTS/startup.png"
 import -window root "$shot"
