@@ -13,6 +13,9 @@ TPopupForm::TPopupForm(TBoardHighlight* owner)
     : tk::TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(owner) {
     // A popup left open must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The panel it carries was laid out in the main window's font; the popup keeps that font
+    // (a window does not take its parent's font otherwise).
+    setAttribute(Qt::WA_WindowPropagation, true);
 }
 
 void TPopupForm::BuildControls(int memoHeight) {

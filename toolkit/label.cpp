@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include <QEvent>
+
 namespace tk {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -23,6 +25,13 @@ void TLabel::SetAlignment(TAlignment value) {
                                                              : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);
     AdjustBounds();
+}
+
+// A label moved into another window may get another font; it stays sized to its caption.
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
 }
 
 void TLabel::AdjustBounds() {

@@ -21,6 +21,9 @@ public:
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void AdjustBounds();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -266,4 +267,7 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
     form.ClockHighlight->CMMouseEnter(enter);
     EXPECT_TRUE(testsupport::WaitFor([&] { return form.ClockBox->ItemIndex() == 1; }));
     EXPECT_EQ(form.ClockJumper->JumperState(), jsRight);
+    // The keys reach the list at once, and the labels keep fitting their captions in the popup.
+    EXPECT_EQ(QApplication::focusWidget(), form.ClockBox);
+    EXPECT_EQ(form.Label1->width(), form.Label1->fontMetrics().horizontalAdvance("COM"));
 }

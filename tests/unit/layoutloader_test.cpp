@@ -180,3 +180,17 @@ TEST(LayoutParser, ReadsValuesAndReportsSyntaxErrorsWithTheirLine) {
             << b.text << " gave: " << r.error.toStdString();
     }
 }
+
+TEST(Label, StaysSizedToItsCaptionWhenItsFontChanges) {
+    QWidget parent;
+    auto* label = new tk::TLabel(&parent);
+    label->setGeometry(168, 6, 13, 13);
+    label->SetAlignment(tk::taRightJustify);
+    label->SetCaption(QStringLiteral("X4"));
+    const int right = label->geometry().right();
+    QFont bigger = label->font();
+    bigger.setPixelSize(30);
+    label->setFont(bigger);
+    EXPECT_EQ(label->width(), QFontMetrics(bigger).horizontalAdvance(QStringLiteral("X4")));
+    EXPECT_EQ(label->geometry().right(), right); // right-justified: the right edge stays
+}
