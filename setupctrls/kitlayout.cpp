@@ -1,7 +1,6 @@
 #include "kitlayout.h"
 
 #include <QFile>
-#include <QMessageBox>
 
 #include "boardhighlight.h"
 #include "boardimage.h"
@@ -9,6 +8,7 @@
 #include "jumpercontrol.h"
 #include "kittypes.h"
 #include "layoutclasses.h"
+#include "messagebox.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
 #include "threejumper.h"
@@ -37,9 +37,9 @@ QString loadPicture(QObject* component, const tk::LayoutValue& value) {
     QString problem =
         file.open(QIODevice::ReadOnly) ? picture.LoadJpeg(file.readAll()) : file.errorString();
     if (!problem.isEmpty()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("Setup"),
-            QStringLiteral("The card photograph could not be shown: %1.").arg(problem));
+        tk::MessageBox(nullptr,
+                       QStringLiteral("The card photograph could not be shown: %1.").arg(problem),
+                       QStringLiteral("Setup"), tk::MB_OK | tk::MB_ICONERROR);
         return QString();
     }
     static_cast<TBoardImage*>(component)->SetPicture(picture);
@@ -58,8 +58,7 @@ QString writeChannels(QObject* component, const tk::LayoutValue& value) {
 void registerSetupSupporter(tk::LayoutRegistry& registry) {
     const QString name = QStringLiteral("TSetupSupporter");
     registry.AddClass(name, [](QObject* parent, const tk::LayoutNode&) -> QObject* {
-        return qobject_cast<tk::TForm*>(parent) != nullptr ? new TSetupSupporter(parent)
-                                                           : nullptr;
+        return qobject_cast<tk::TForm*>(parent) != nullptr ? new TSetupSupporter(parent) : nullptr;
     });
     registry.AddProperty(name, QStringLiteral("Channels"), writeChannels);
     registry.AddEvent(name, QStringLiteral("OnBeginCalib"), [](QObject* c, tk::TNotifyEvent h) {

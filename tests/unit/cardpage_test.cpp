@@ -9,6 +9,7 @@
 #include "kitlayout.h"
 #include "layoutclasses.h"
 #include "mainform.h"
+#include "messagebox.h"
 #include "radiopanel.h"
 #include "testsupport.h"
 #include "threejumper.h"
@@ -270,4 +271,32 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
     // The keys reach the list at once, and the labels keep fitting their captions in the popup.
     EXPECT_EQ(QApplication::focusWidget(), form.ClockBox);
     EXPECT_EQ(form.Label1->width(), form.Label1->fontMetrics().horizontalAdvance("COM"));
+}
+
+// A photograph that cannot be decoded is reported in a message box; the page goes on with an
+// empty board image.
+TEST(CardPage, AnUnreadablePhotographIsReportedAndThePageGoesOn) {
+    QStringList shown;
+    const tk::TMessageBoxHook previous =
+        tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& request) {
+            shown << request.text;
+            return tk::IDOK;
+        });
+    tk::LayoutRegistry registry;
+    tk::RegisterToolkitClasses(registry);
+    RegisterKitClasses(registry);
+    const tk::LayoutParseResult parsed = tk::ParseLayout(QStringLiteral(
+        "Page: TForm {\n  Board: TBoardImage {\n    Picture = \":/cardpage.layout\"\n"
+        "    Stretch = true\n  }\n}\n"));
+    ASSERT_TRUE(parsed.ok());
+    tk::TForm page;
+    const QString error = tk::LoadLayout(parsed.root, &page, registry, {});
+    tk::SetMessageBoxHook(previous);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The card photograph could not be shown")));
+    auto* board = page.findChild<TBoardImage*>(QStringLiteral("Board"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->Picture()->HasGraphic());
+    EXPECT_TRUE(board->Stretch());
 }
