@@ -43,4 +43,20 @@ xdotool windowactivate --sync "$TECH_WIN" >/dev/null 2>&1 || true
 xdotool key --window "$TECH_WIN" Escape
 tech_hidden() { ! xdotool search --onlyvisible --name '^Technical Support$'; }
 wait_until tech_hidden || fail "Escape did not hide the support window"
+
+# Both windows come back from the Help menu after they were closed.
+choose_help_item() {
+    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    local before
+    before=$(windows_shown)
+    xdotool key alt+h
+    wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+H opened no menu"
+    xdotool key "$1"
+}
+choose_help_item t
+wait_until xdotool search --onlyvisible --name '^Technical Support$' ||
+    fail "Help > Technical Support did not show the support window again"
+choose_help_item o
+wait_until xdotool search --onlyvisible --name '^Instructions for Settings utility$' ||
+    fail "Help > How to use this program did not show the help window again"
 echo "ok"
