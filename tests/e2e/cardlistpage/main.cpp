@@ -1,0 +1,40 @@
+// The card page as the program builds it, with one difference: the setup supporter gets a
+// card-text handler before the window is shown, so at the first idle moment it also builds
+// the installed-card window and the "Display ... Cards Installed" File-menu entry. Each
+// installed card is listed as "QX-LINK-2 #<index> at bus <index>".
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdint>
+#include <cstdio>
+
+#include "application.h"
+#include "mainform.h"
+#include "setupsupporter.h"
+
+namespace {
+
+QString CardLine(QObject* /*sender*/, int32_t index) {
+    return QStringLiteral("QX-LINK-2 #%1 at bus %1").arg(index);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TMainForm mainForm;
+    QString error = mainForm.LayoutError();
+    if (error.isEmpty() && mainForm.SetSup == nullptr)
+        error = QStringLiteral("it holds no setup supporter");
+    if (!error.isEmpty()) {
+        const QString message = QStringLiteral("The main window's layout is broken: %1").arg(error);
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+        return 1;
+    }
+    mainForm.SetSup->SetOnGetCardString(CardLine);
+    tk::TApplication::Instance().SetMainForm(&mainForm);
+    mainForm.show();
+    app.exec();
+    return 0;
+}
