@@ -11,17 +11,22 @@ start_xsession() {
     local n=0
     while [[ ! -s "$fd_file" ]]; do
         kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb failed to start" >&2; return 1; }
-        ((n++ < 500)) || { echo "Xvfb did not report a display" >&2; return 1; }
+        ((n++ < 3000)) || { echo "Xvfb did not report a display" >&2; stop_xsession; return 1; }
         sleep 0.01
     done
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     openbox --sm-disable >/dev/null 2>&1 &
     OPENBOX_PID=$!
-    # The window manager is up once it owns the screen's WM selection.
+    # The window manager is up once it owns the screen's WM selection. Its first start on a
+    # new machine can take seconds while fontconfig builds its cache.
     n=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        ((n++ < 500)) || { echo "openbox did not start" >&2; return 1; }
+        if ! kill -0 "$OPENBOX_PID" 2>/dev/null || ((n++ >= 6000)); then
+            echo "openbox did not start" >&2
+            stop_xsession
+            return 1
+        fi
         sleep 0.01
     done
 }

@@ -6,6 +6,8 @@ set -euo pipefail
 source "$QX_SOURCE_DIR/scripts/xsession.sh"
 ARTIFACTS="$QX_ARTIFACT_DIR/e2e"
 mkdir -p "$ARTIFACTS"
+# The window class of the program's windows (its file name); start_program sets it.
+PROGRAM_CLASS=qx-link-2-settings
 
 fail() {
     echo "FAIL: $*" >&2
@@ -41,10 +43,14 @@ holds_for() {
     done
 }
 
+# Starts the program (or the given test program built from the card page) in a new X session
+# and waits for its main window "Setup". PROGRAM_CLASS is the window class of its windows.
 start_program() {
+    local program=${1:-$QX_PROGRAM}
+    PROGRAM_CLASS=$(basename "$program")
     start_xsession 1280x1024
     trap cleanup EXIT
-    "$QX_PROGRAM" &
+    "$program" &
     PROGRAM_PID=$!
     MAIN_WIN=$(xdotool search --sync --onlyvisible --name '^Setup$' | head -n1)
     [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
@@ -139,7 +145,8 @@ circle_centre() {
 
 # Mean red, green and blue (0 to 255) of a region of a picture: FILE X Y W H.
 mean_rgb() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]\n' info:
+    local format='%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]\n'
+    convert "$1" -crop "$4x$5+$2+$3" +repage -format "$format" info:
 }
 
 # How yellow a region looks: mean of red and green above blue.
@@ -152,7 +159,7 @@ yellowness() {
 # The open drop-down menu of the program: its visible window without a title.
 visible_menu() {
     local w
-    for w in $(xdotool search --onlyvisible --class qx-link-2-settings 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --class "$PROGRAM_CLASS" 2>/dev/null); do
         if [[ "$(xprop -id "$w" WM_NAME 2>/dev/null)" =~ =\ (\"\")?$ ]]; then
             echo "$w"
             return 0
