@@ -300,10 +300,14 @@ TEST_F(CalibrationTest, TheRealFailureBoxDefaultsToCancel) {
     supporter->SetChannels(0);
     AnswerChannels(-1);
     bool inspected = false;
+    int activationPolls = 0;
+    constexpr int kMaxActivationPolls = 300; // the window system activates a shown box later
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || inspected)
+            return;
+        if (QApplication::activeWindow() != box && ++activationPolls < kMaxActivationPolls)
             return;
         inspected = true;
         EXPECT_EQ(box->windowTitle(), QString::fromLatin1(kFailureCaption));

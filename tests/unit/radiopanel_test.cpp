@@ -155,6 +155,7 @@ TEST(RadioPanel, ThreePinJumperClickChangesOnlyItself) {
 }
 
 TEST(RadioPanel, OnEnterFiresWhenTheFocusComesInFromOutside) {
+    std::vector<std::string> log; // outlives the window, whose closing moves the focus out
     QWidget window;
     auto* outside = new QLineEdit(&window);
     auto* panel = new TRadioPanel(&window);
@@ -163,7 +164,6 @@ TEST(RadioPanel, OnEnterFiresWhenTheFocusComesInFromOutside) {
     auto* second = new QLineEdit(panel);
     second->move(0, 30);
     panel->show();
-    std::vector<std::string> log;
     panel->SetOnEnter([&](QObject* s) {
         EXPECT_EQ(s, panel);
         log.push_back("enter");
