@@ -65,10 +65,8 @@ wait_until window_hidden "$CARDS_TITLE" || fail "Escape did not hide the card wi
 xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 shot="$ARTIFACTS/cardlist-header.png"
 import -window root "$shot"
-read -r cx cy cw _ < <(window_geometry "$MAIN_WIN")
-menu_bottom=$(convert "$shot" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
-    awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
-[[ -n "$menu_bottom" ]] || fail "no white client area below the menu bar"
+read -r cx _ cw _ < <(window_geometry "$MAIN_WIN")
+menu_bottom=$(client_top "$shot")
 read -r hw hx < <(convert "$shot" -crop "${cw}x$((2 * HEADER_FONT_PX))+$cx+$menu_bottom" \
     +repage -colorspace Gray -threshold 50% -negate -trim -format '%w %X\n' info:)
 header_font=$(fc-match -f '%{file}' 'Tahoma:bold')

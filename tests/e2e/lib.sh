@@ -110,17 +110,25 @@ close_help_window() {
     xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 }
 
-# Screen position of the board image's top-left corner as BOARD_X, BOARD_Y. The board is
-# centred on the main window's outer size, in the client area below the menu bar, whose
-# first white row a screenshot shows.
-board_origin() {
-    local fw fh cx cy shot="$ARTIFACTS/origin.png" menu_bottom
-    read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
+# The screen row where the main window's white client area starts below its menu bar, read
+# off the screenshot FILE: its first white row.
+client_top() {
+    local cx cy top
     read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
-    import -window root "$shot"
-    menu_bottom=$(convert "$shot" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
+    top=$(convert "$1" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
         awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
-    [[ -n "$menu_bottom" ]] || fail "no white client area below the menu bar"
+    [[ -n "$top" ]] || fail "no white client area below the menu bar"
+    echo "$top"
+}
+
+# Screen position of the board image's top-left corner as BOARD_X, BOARD_Y. The board is
+# centred on the main window's outer size, in the client area below the menu bar.
+board_origin() {
+    local fw fh cx shot="$ARTIFACTS/origin.png" menu_bottom
+    read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
+    read -r cx _ _ _ < <(window_geometry "$MAIN_WIN")
+    import -window root "$shot"
+    menu_bottom=$(client_top "$shot")
     BOARD_X=$((cx + (fw - 600) / 2))
     BOARD_Y=$((menu_bottom + (fh - 440) / 2))
 }

@@ -8,7 +8,7 @@ wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 [[ "$(xprop -id "$MAIN_WIN" WM_NAME)" == *'"Setup"'* ]] || fail "title is not Setup"
 
 read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
-read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
+read -r cx _ _ _ < <(window_geometry "$MAIN_WIN")
 ((fw == 1280 && fh == 1024)) || fail "frame ${fw}x${fh} does not fill the 1280x1024 screen"
 
 # The help window opens by itself over the photograph; its close box only hides it.
@@ -17,10 +17,7 @@ xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 shot="$ARTIFACTS/startup.png"
 import -window root "$shot"
 
-# The client area is white and starts below the menu bar; find its first white row.
-menu_bottom=$(convert "$shot" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
-    awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
-[[ -n "$menu_bottom" ]] || fail "no white client area below the menu bar"
+menu_bottom=$(client_top "$shot")
 
 # Centred on the window's outer size, in client coordinates.
 bx=$((cx + (fw - 600) / 2))
