@@ -65,7 +65,7 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/qx-link-2-settings" | grep -q ', stripped' || fail "binary not stripped"
 # lintian exits non-zero on errors (and when it cannot run); warnings are listed in the README.
-lintian --no-tag-display-limit --display-info "$deb" >"$work/lintian.txt" 2>&1 ||
+lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.txt" 2>&1 ||
     { cat "$work/lintian.txt"; fail "lintian reports errors"; }
 cat "$work/lintian.txt"
 echo "ok"
