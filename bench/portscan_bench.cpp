@@ -1,7 +1,9 @@
 // A scan of a machine with 1,000 serial ports: 500 on PCI serial cards, 500 legacy, every
-// tenth legacy one without a UART. It should stay well under 50 ms.
+// tenth legacy one without a UART. It should stay well under 50 ms. The tree lies in memory
+// (/dev/shm) where there is room, as sysfs does, so that the scan is measured and not a disk.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "fakesysfs.h"
@@ -13,7 +15,10 @@ constexpr int kPorts = 1000;
 constexpr int kPortsPerCard = 2;
 
 void BM_ScanThousandPorts(benchmark::State& state) {
-    QTemporaryDir folder;
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir folder = QFileInfo(shm).isWritable()
+                               ? QTemporaryDir(shm + QStringLiteral("/portscan-XXXXXX"))
+                               : QTemporaryDir();
     FakeSysfs sysfs(folder.path());
     for (int i = 0; i < kPorts / 2; i += kPortsPerCard) {
         const QString card =

@@ -243,9 +243,10 @@ void addAccessSteps(const QList<SerialPortInfo>& card, Guidance& guidance) {
     if (!noNode.isEmpty())
         guidance.steps << warning(
             QStringLiteral("No device node for %1").arg(names(noNode)),
-            QStringLiteral("The kernel lists %1, but the device folder has no node for it; udev "
-                           "normally makes one when the port appears.")
-                .arg(names(noNode)),
+            QStringLiteral("The kernel lists %1, but the device folder has no node for %2; udev "
+                           "normally makes one when a port appears.")
+                .arg(names(noNode),
+                     noNode.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
             {QStringLiteral("ls -l /dev/ttyS*")});
 }
 

@@ -1,13 +1,15 @@
 #include "serialportscanner.h"
 
 #include <QByteArray>
-#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -21,9 +23,29 @@ constexpr int kAttributeBytes = 256; // sysfs attributes of interest are a line 
 constexpr uint32_t kSerialClassMask = 0xffff00;
 constexpr uint32_t kSerialControllerClass = 0x070000;
 
+// An open sysfs folder: its files are read relative to it, so the links leading to it are
+// followed once. Invalid (-1) when it cannot be opened.
+class Folder {
+public:
+    Folder(int at, const char* path)
+        : m_fd(::openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // The first line of a small attribute file, trimmed; nothing when it cannot be read.
-std::optional<QByteArray> readAttribute(const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+std::optional<QByteArray> readAttribute(const Folder& folder, const char* name) {
+    if (folder.fd() < 0)
+        return std::nullopt;
+    const int fd = ::openat(folder.fd(), name, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     char buffer[kAttributeBytes];
@@ -38,18 +60,18 @@ std::optional<QByteArray> readAttribute(const QByteArray& path) {
     return text.trimmed();
 }
 
-std::optional<qint64> readNumber(const QByteArray& path, int base = 10) {
-    const std::optional<QByteArray> text = readAttribute(path);
+std::optional<qint64> readNumber(const Folder& folder, const char* name) {
+    const std::optional<QByteArray> text = readAttribute(folder, name);
     if (!text)
         return std::nullopt;
     bool ok = false;
-    const qint64 value = text->toLongLong(&ok, base);
+    const qint64 value = text->toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 // A sysfs ID such as "0x1d44": kept as written when it is a hexadecimal number.
-QString readHexId(const QByteArray& path) {
-    const std::optional<QByteArray> text = readAttribute(path);
+QString readHexId(const Folder& folder, const char* name) {
+    const std::optional<QByteArray> text = readAttribute(folder, name);
     if (!text || !text->startsWith("0x"))
         return QString();
     bool ok = false;
@@ -57,11 +79,14 @@ QString readHexId(const QByteArray& path) {
     return ok ? QString::fromLatin1(text->toLower()) : QString();
 }
 
-std::optional<QByteArray> canonicalPath(const QByteArray& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved) == nullptr)
-        return std::nullopt;
-    return QByteArray(resolved);
+// "ttyS" followed by a port number.
+bool isPortName(const char* name) {
+    if (std::strncmp(name, "ttyS", 4) != 0 || name[4] == '\0')
+        return false;
+    for (const char* c = name + 4; *c != '\0'; ++c)
+        if (*c < '0' || *c > '9')
+            return false;
+    return true;
 }
 
 bool isPciAddress(const QByteArray& name) {
@@ -91,21 +116,63 @@ private:
     std::unordered_map<gid_t, QString> m_names;
 };
 
-void readParent(const QByteArray& portDir, SerialPortInfo& port) {
-    const std::optional<QByteArray> parent = canonicalPath(portDir + "/device");
-    if (!parent)
-        return; // no link, or one that leads nowhere
-    const QByteArray name = parent->mid(parent->lastIndexOf('/') + 1);
-    if (!isPciAddress(name)) {
-        port.parent = PortParent::Legacy;
-        return;
+// The parent is named by the last part of the device link's target; the link must lead to an
+// existing folder.
+// What a port's parent device says; the ports of one PCI function share it.
+struct ParentFacts {
+    PortParent parent = PortParent::Unknown;
+    QString pciVendor;
+    QString pciDevice;
+    QString pciClass;
+};
+
+// The parent is named by the last part of the device link's target, which must lead to an
+// existing folder. PCI functions are read once per scan.
+class ParentReader {
+public:
+    void Read(const Folder& portFolder, SerialPortInfo& port) {
+        if (portFolder.fd() < 0)
+            return;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(portFolder.fd(), "device", target, sizeof target - 1);
+        if (length <= 0)
+            return; // no link
+        const QByteArray path(target, static_cast<int>(length));
+        const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+        const bool pci = isPciAddress(name);
+        const auto known = pci ? m_functions.find(name) : m_functions.end();
+        const ParentFacts facts =
+            known != m_functions.end() ? known->second : readFacts(portFolder, pci);
+        if (pci && known == m_functions.end())
+            m_functions.emplace(name, facts);
+        port.parent = facts.parent;
+        if (facts.parent == PortParent::Pci)
+            port.pciAddress = QString::fromLatin1(name);
+        port.pciVendor = facts.pciVendor;
+        port.pciDevice = facts.pciDevice;
+        port.pciClass = facts.pciClass;
     }
-    port.parent = PortParent::Pci;
-    port.pciAddress = QString::fromLatin1(name);
-    port.pciVendor = readHexId(*parent + "/vendor");
-    port.pciDevice = readHexId(*parent + "/device");
-    port.pciClass = readHexId(*parent + "/class");
-}
+
+private:
+    static ParentFacts readFacts(const Folder& portFolder, bool pci) {
+        ParentFacts facts;
+        if (!pci) {
+            if (::faccessat(portFolder.fd(), "device", F_OK, 0) == 0)
+                facts.parent = PortParent::Legacy;
+            return facts;
+        }
+        const Folder parent(portFolder.fd(), "device");
+        if (parent.fd() < 0)
+            return facts; // the link leads nowhere
+        facts.parent = PortParent::Pci;
+        facts.pciVendor = readHexId(parent, "vendor");
+        facts.pciDevice = readHexId(parent, "device");
+        facts.pciClass = readHexId(parent, "class");
+        return facts;
+    }
+
+    std::map<QByteArray, ParentFacts> m_functions;
+};
 
 void readNode(const QString& devRoot, GroupNames& groups, SerialPortInfo& port) {
     port.nodePath = devRoot + QLatin1Char('/') + port.name;
@@ -148,29 +215,33 @@ QString SysfsRoot() {
 PortScan ScanSerialPorts(const QString& sysfsRoot, const QString& devRoot) {
     PortScan scan;
     const QString classDir = sysfsRoot + QStringLiteral("/class/tty");
-    const QDir dir(classDir);
-    if (!dir.exists()) {
-        scan.error = QStringLiteral("%1 cannot be read").arg(classDir);
+    const QByteArray classPath = QFile::encodeName(classDir);
+    DIR* dir = ::opendir(classPath.constData());
+    if (dir == nullptr) {
+        scan.error = QStringLiteral("%1 cannot be read: %2")
+                         .arg(classDir, QString::fromLocal8Bit(std::strerror(errno)));
         return scan;
     }
-    static const QRegularExpression portName(QStringLiteral("^ttyS[0-9]+$"));
+    QByteArrayList names;
+    while (const dirent* entry = ::readdir(dir))
+        if (isPortName(entry->d_name))
+            names << QByteArray(entry->d_name);
+    ::closedir(dir);
+
     GroupNames groups;
-    const QStringList names =
-        dir.entryList({QStringLiteral("ttyS*")}, QDir::AllEntries | QDir::System);
-    for (const QString& name : names) {
-        if (!portName.match(name).hasMatch())
-            continue;
-        const QByteArray portDir = QFile::encodeName(classDir + QLatin1Char('/') + name);
+    ParentReader parents;
+    for (const QByteArray& name : names) {
+        const Folder portFolder(AT_FDCWD, (classPath + '/' + name).constData());
         SerialPortInfo port;
-        port.name = name;
-        if (const std::optional<qint64> type = readNumber(portDir + "/type"))
+        port.name = QString::fromLatin1(name);
+        if (const std::optional<qint64> type = readNumber(portFolder, "type"))
             port.uartType = static_cast<int>(*type);
         if (port.uartType == 0)
             continue; // no UART behind this port number
-        if (const std::optional<qint64> clock = readNumber(portDir + "/uartclk");
+        if (const std::optional<qint64> clock = readNumber(portFolder, "uartclk");
             clock && *clock > 0)
             port.uartClock = clock;
-        readParent(portDir, port);
+        parents.Read(portFolder, port);
         readNode(devRoot, groups, port);
         scan.ports.append(port);
     }

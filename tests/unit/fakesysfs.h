@@ -42,7 +42,9 @@ public:
             write(portDir + QStringLiteral("/type"), type);
         if (!uartclk.isNull())
             write(portDir + QStringLiteral("/uartclk"), uartclk);
-        QFile::link(QStringLiteral("../.."), portDir + QStringLiteral("/device"));
+        // As the kernel writes it: up to the parent's parent, then down by the parent's name.
+        QFile::link(QStringLiteral("../../../") + parent.section(QLatin1Char('/'), -1),
+                    portDir + QStringLiteral("/device"));
         QFile::link(QStringLiteral("../../") + parent.mid(4) + QStringLiteral("/tty/") + name,
                     SysfsRoot() + QStringLiteral("/class/tty/") + name);
         if (withNode)
