@@ -9,6 +9,7 @@
 #include "helpform.h"
 #include "kitlayout.h"
 #include "layoutclasses.h"
+#include "linuxportsform.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
 #include "techform.h"
@@ -27,6 +28,8 @@ TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
     if (m_layoutError.isEmpty())
         m_layoutError = BindFields();
     SetLoading(false);
+    if (m_layoutError.isEmpty())
+        AddLinuxPortsEntry(*this);
     if (m_layoutError.isEmpty())
         tk::Fire(m_onCreate, this);
 }

@@ -15,7 +15,7 @@ packages=(
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
 # Unit tests, benchmarks, the headless Wayland compositor and the packaging checks.
 test_tools=(
-    libgtest-dev libbenchmark-dev weston
+    libgtest-dev libbenchmark-dev weston xclip
     desktop-file-utils appstream man-db file lintian
 )
 

@@ -34,7 +34,8 @@ TEST(MainForm, StoredPropertiesAndMenu) {
     EXPECT_EQ(captions(form.File1->actions()), QStringList{QStringLiteral("&Exit")});
     EXPECT_EQ(captions(form.Help1->actions()),
               (QStringList{QStringLiteral("H&ow to use this program"),
-                           QStringLiteral("&Technical Support")}));
+                           QStringLiteral("&Technical Support"),
+                           QStringLiteral("After installing on &Linux")}));
     const char* names[] = {
         "MainMenu1",         "File1",      "Exit2", "Help1", "Howtousethisprogram1",
         "TechnicalSupport1", "BoardImage1"};

@@ -1,0 +1,304 @@
+#include "linuxportsform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "mainform.h"
+#include "messagebox.h"
+
+using linuxports::PortParent;
+using linuxports::SerialPortInfo;
+
+namespace {
+
+const QString kTitle = QStringLiteral("After installing the card on Linux");
+constexpr int kStepColumns = 96;  // the steps' text is laid out this many characters wide
+constexpr int kMaxTableRows = 10; // more ports scroll
+constexpr int kMaxStepLines = 40; // a longer text scrolls
+constexpr int kTextMargin = 12;   // the text view's document margins and frame, both sides
+constexpr int kLayoutRoom = 120;  // labels, buttons and margins around the table and the text
+
+const QStringList kColumns = {QStringLiteral("Port"),         QStringLiteral("Device node"),
+                              QStringLiteral("Connected to"), QStringLiteral("Clock (Hz)"),
+                              QStringLiteral("Baud base"),    QStringLiteral("Group"),
+                              QStringLiteral("Read/write")};
+
+QString unknownIfEmpty(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("unknown") : text;
+}
+
+QString numberOrUnknown(const std::optional<qint64>& value) {
+    return value ? QLocale(QLocale::English).toString(*value) : QStringLiteral("unknown");
+}
+
+QString yesNo(const std::optional<bool>& value) {
+    if (!value)
+        return QStringLiteral("unknown");
+    return *value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString parentText(const SerialPortInfo& port) {
+    switch (port.parent) {
+    case PortParent::Legacy:
+        return QStringLiteral("legacy");
+    case PortParent::Pci:
+        return QStringLiteral("PCI %1 (%2:%3, class %4)")
+            .arg(port.pciAddress, unknownIfEmpty(port.pciVendor), unknownIfEmpty(port.pciDevice),
+                 unknownIfEmpty(port.pciClass));
+    case PortParent::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QString nodeText(const SerialPortInfo& port) {
+    if (port.nodeExists == false)
+        return QStringLiteral("%1 (missing)").arg(port.nodePath);
+    return port.nodePath;
+}
+
+QString readWriteText(const SerialPortInfo& port) {
+    if (port.nodeExists == false)
+        return QStringLiteral("no node");
+    return yesNo(port.readWrite);
+}
+
+} // namespace
+
+linuxports::JumperChoices JumperChoicesOf(const CardChoices& choices) {
+    using namespace linuxports;
+    auto text = [&](const char* title) {
+        const CardChoice* choice = FindCardChoice(choices, QString::fromLatin1(title));
+        return choice != nullptr ? choice->text : QString();
+    };
+    auto termination = [](const QString& entry) {
+        if (entry == QStringLiteral("Termination on"))
+            return TerminationChoice::On;
+        if (entry == QStringLiteral("Termination off"))
+            return TerminationChoice::Off;
+        return TerminationChoice::NotChosen;
+    };
+    JumperChoices out;
+    const QString clock = text("Clock Rate");
+    out.clock = clock == QStringLiteral("X1")   ? ClockChoice::X1
+                : clock == QStringLiteral("X4") ? ClockChoice::X4
+                                                : ClockChoice::NotChosen;
+    const QString protocol = text("Communication Protocol");
+    out.protocol = protocol == QStringLiteral("RS-485")   ? ProtocolChoice::Rs485
+                   : protocol == QStringLiteral("RS-422") ? ProtocolChoice::Rs422
+                                                          : ProtocolChoice::NotChosen;
+    out.output = termination(text("Output Termination"));
+    out.input = termination(text("Input Termination"));
+    return out;
+}
+
+TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString sysfsRoot,
+                                 QString devRoot)
+    : QDialog(parent), m_page(page), m_sysfsRoot(std::move(sysfsRoot)),
+      m_devRoot(std::move(devRoot)), m_scanNote(new QLabel(this)),
+      m_table(new QTableWidget(0, static_cast<int>(kColumns.size()), this)),
+      m_steps(new QPlainTextEdit(this)),
+      m_copy(new QPushButton(QStringLiteral("&Copy commands"), this)),
+      m_saveRule(new QPushButton(QStringLiteral("&Save udev rule…"), this)),
+      m_rescan(new QPushButton(QStringLiteral("&Rescan"), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this)) {
+    setObjectName(QStringLiteral("LinuxPortsForm"));
+    setWindowTitle(kTitle);
+    setModal(false);
+
+    m_table->setHorizontalHeaderLabels(kColumns);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_steps->setReadOnly(true);
+    m_steps->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_steps->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_steps->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_scanNote->setWordWrap(true);
+    m_close->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_saveRule);
+    buttons->addWidget(m_rescan);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    auto* portsLabel = new QLabel(QStringLiteral("Serial &ports on this machine:"), this);
+    portsLabel->setBuddy(m_table);
+    auto* stepsLabel = new QLabel(QStringLiteral("S&teps for the choices on the card page:"), this);
+    stepsLabel->setBuddy(m_steps);
+    layout->addWidget(portsLabel);
+    layout->addWidget(m_table);
+    layout->addWidget(m_scanNote);
+    layout->addWidget(stepsLabel);
+    layout->addWidget(m_steps, 1);
+    layout->addLayout(buttons);
+
+    connect(m_copy, &QPushButton::clicked, this, &TLinuxPortsForm::CopyCommands);
+    connect(m_saveRule, &QPushButton::clicked, this, &TLinuxPortsForm::AskAndSaveRule);
+    connect(m_rescan, &QPushButton::clicked, this, &TLinuxPortsForm::Rescan);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    WatchCardChoices(m_page, this, [this] { Update(); });
+    Rescan();
+}
+
+void TLinuxPortsForm::Rescan() {
+    m_scan = linuxports::ScanSerialPorts(m_sysfsRoot, m_devRoot);
+    FillTable();
+    Update();
+}
+
+void TLinuxPortsForm::FillTable() {
+    m_table->setRowCount(static_cast<int>(m_scan.ports.size()));
+    int row = 0;
+    for (const SerialPortInfo& port : m_scan.ports) {
+        const QString cells[] = {port.name,
+                                 nodeText(port),
+                                 parentText(port),
+                                 numberOrUnknown(port.uartClock),
+                                 numberOrUnknown(port.BaudBase()),
+                                 unknownIfEmpty(port.nodeGroup),
+                                 readWriteText(port)};
+        int column = 0;
+        for (const QString& cell : cells)
+            m_table->setItem(row, column++, new QTableWidgetItem(cell));
+        ++row;
+    }
+    m_table->resizeColumnsToContents();
+    if (!m_scan.error.isEmpty())
+        m_scanNote->setText(QStringLiteral("The ports could not be listed: %1.").arg(m_scan.error));
+    else if (m_scan.ports.isEmpty())
+        m_scanNote->setText(QStringLiteral("No serial port with a UART found in %1.")
+                                .arg(m_sysfsRoot + QStringLiteral("/class/tty")));
+    m_scanNote->setVisible(!m_scan.error.isEmpty() || m_scan.ports.isEmpty());
+}
+
+void TLinuxPortsForm::Update() {
+    m_guidance = linuxports::BuildGuidance(JumperChoicesOf(ReadCardChoices(m_page)), m_scan.ports);
+    m_steps->setPlainText(m_guidance.Text());
+    m_copy->setEnabled(!m_guidance.Commands().isEmpty());
+    m_saveRule->setEnabled(!m_guidance.udevRule.isEmpty());
+    FitToContent();
+}
+
+void TLinuxPortsForm::CopyCommands() {
+    QGuiApplication::clipboard()->setText(m_guidance.Commands().join(QLatin1Char('\n')) +
+                                          QLatin1Char('\n'));
+}
+
+bool TLinuxPortsForm::SaveRuleAs(const QString& path) {
+    QSaveFile file(path);
+    const QByteArray text = m_guidance.udevRule.toUtf8();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (!written)
+        tk::MessageBox(this,
+                       QStringLiteral("The udev rule could not be saved to %1: %2")
+                           .arg(path, file.errorString()),
+                       QStringLiteral("Save udev rule"), tk::MB_OK | tk::MB_ICONERROR);
+    return written;
+}
+
+void TLinuxPortsForm::AskAndSaveRule() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save udev rule"),
+        QFileInfo(QString::fromLatin1(linuxports::kUdevRulePath)).fileName(),
+        QStringLiteral("udev rules (*.rules);;All files (*)"));
+    if (!path.isEmpty())
+        SaveRuleAs(path);
+}
+
+// The table shows every column and up to kMaxTableRows rows; the steps show kStepColumns
+// characters per line and every line up to kMaxStepLines. Then the window takes its size
+// hint, no larger than the screen's work area.
+void TLinuxPortsForm::FitToContent() {
+    const int frame = 2 * m_table->frameWidth();
+    const int rows = std::min(m_table->rowCount(), kMaxTableRows);
+    int tableHeight = m_table->horizontalHeader()->sizeHint().height() + frame;
+    for (int row = 0; row < rows; ++row)
+        tableHeight += m_table->rowHeight(row);
+    m_table->setMinimumSize(m_table->horizontalHeader()->length() + frame, tableHeight);
+
+    const QFontMetrics metrics(m_steps->font());
+    const int lineWidth = metrics.horizontalAdvance(QString(kStepColumns, QLatin1Char('M')));
+    int lines = 0;
+    for (const QString& line : m_steps->toPlainText().split(QLatin1Char('\n')))
+        lines +=
+            std::max(1, static_cast<int>(std::ceil(
+                            static_cast<double>(metrics.horizontalAdvance(line)) / lineWidth)));
+    lines = std::min(lines, kMaxStepLines);
+    m_steps->setMinimumSize(lineWidth + 2 * kTextMargin +
+                                m_steps->verticalScrollBar()->sizeHint().width(),
+                            lines * metrics.lineSpacing() + 2 * kTextMargin);
+
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QMargins frameMargins(geometry().left() - frameGeometry().left(),
+                                geometry().top() - frameGeometry().top(),
+                                frameGeometry().right() - geometry().right(),
+                                frameGeometry().bottom() - geometry().bottom());
+    const QSize room = area.marginsRemoved(frameMargins).size();
+    // On a small screen the table takes up to a third of the height, the text the rest, and
+    // both scroll.
+    const int width = room.width() - kLayoutRoom;
+    const int height = room.height() - kLayoutRoom;
+    m_table->setMinimumSize(m_table->minimumSize().boundedTo(QSize(width, height / 3)));
+    m_table->setMaximumHeight(m_table->minimumHeight());
+    m_steps->setMinimumSize(
+        m_steps->minimumSize().boundedTo(QSize(width, height - m_table->minimumHeight())));
+    // Grows with new content but keeps a size the user gave it.
+    resize((isVisible() ? sizeHint().expandedTo(size()) : sizeHint()).boundedTo(room));
+    KeepOnScreen();
+}
+
+void TLinuxPortsForm::KeepOnScreen() {
+    if (!isVisible())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    QPoint corner = outer.topLeft();
+    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
+    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
+    if (corner != outer.topLeft())
+        move(corner); // move() places the frame's corner
+}
+
+void TLinuxPortsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    KeepOnScreen();
+}
+
+void AddLinuxPortsEntry(TMainForm& page) {
+    if (page.Help1 == nullptr)
+        return;
+    QAction* entry = page.Help1->addAction(QStringLiteral("After installing on &Linux"));
+    entry->setObjectName(QStringLiteral("AfterInstallingOnLinux1"));
+    QObject::connect(entry, &QAction::triggered, &page, [&page] {
+        auto* form = page.findChild<TLinuxPortsForm*>(QStringLiteral("LinuxPortsForm"),
+                                                      Qt::FindDirectChildrenOnly);
+        if (form == nullptr)
+            form = new TLinuxPortsForm(page, &page);
+        form->show();
+        form->raise();
+        form->activateWindow();
+    });
+}

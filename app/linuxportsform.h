@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+
+#include "cardchoices.h"
+#include "installguidance.h"
+#include "serialportscanner.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TMainForm;
+
+// "After installing the card on Linux": the machine's serial ports and the steps the card
+// page's current choices need on them. Follows the page's lists as they change; closing it
+// only hides it.
+class TLinuxPortsForm : public QDialog {
+    Q_OBJECT
+public:
+    TLinuxPortsForm(const TMainForm& page, QWidget* parent,
+                    QString sysfsRoot = linuxports::SysfsRoot(),
+                    QString devRoot = QStringLiteral("/dev"));
+
+    QTableWidget* PortTable() const { return m_table; }
+    QPlainTextEdit* StepsView() const { return m_steps; }
+    QPushButton* CopyButton() const { return m_copy; }
+    QPushButton* SaveRuleButton() const { return m_saveRule; }
+    QPushButton* RescanButton() const { return m_rescan; }
+    QPushButton* CloseButton() const { return m_close; }
+    const linuxports::Guidance& CurrentGuidance() const { return m_guidance; }
+
+    // Scans the ports again and shows what was found.
+    void Rescan();
+    // Puts the steps' commands on the clipboard, one per line.
+    void CopyCommands();
+    // Writes the udev rule to `path` in one step (the old file stays whole on failure) and
+    // tells the user in a message box when that fails. Returns whether it was written.
+    bool SaveRuleAs(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Update();
+    void FillTable();
+    void FitToContent();
+    void KeepOnScreen();
+    void AskAndSaveRule();
+
+    const TMainForm& m_page;
+    QString m_sysfsRoot;
+    QString m_devRoot;
+    linuxports::PortScan m_scan;
+    linuxports::Guidance m_guidance;
+    QLabel* m_scanNote;
+    QTableWidget* m_table;
+    QPlainTextEdit* m_steps;
+    QPushButton* m_copy;
+    QPushButton* m_saveRule;
+    QPushButton* m_rescan;
+    QPushButton* m_close;
+};
+
+// The card page's choices as the steps after installing depend on them.
+linuxports::JumperChoices JumperChoicesOf(const CardChoices& choices);
+
+// Adds "After installing on &Linux" below the Help menu's entries; choosing it shows the
+// window, built on first use and owned by the page.
+void AddLinuxPortsEntry(TMainForm& page);

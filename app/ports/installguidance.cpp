@@ -1,0 +1,314 @@
+#include "installguidance.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QSet>
+
+namespace linuxports {
+
+namespace {
+
+constexpr qint64 kClockPerBaud = 16;
+
+QString grouped(qint64 value) {
+    return QLocale(QLocale::English).toString(value);
+}
+
+QString names(const QList<SerialPortInfo>& ports) {
+    QStringList out;
+    for (const SerialPortInfo& port : ports)
+        out << port.name;
+    if (out.size() <= 1)
+        return out.join(QString());
+    const QString last = out.takeLast();
+    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString clockName(ClockChoice clock) {
+    return clock == ClockChoice::X4 ? QStringLiteral("X4") : QStringLiteral("X1");
+}
+
+GuidanceStep note(const QString& title, const QString& text, const QStringList& commands = {}) {
+    return {GuidanceStep::Kind::Note, title, text, commands};
+}
+
+GuidanceStep warning(const QString& title, const QString& text, const QStringList& commands = {}) {
+    return {GuidanceStep::Kind::Warning, title, text, commands};
+}
+
+void addPortsStep(const QList<SerialPortInfo>& card, const QList<SerialPortInfo>& others,
+                  Guidance& guidance) {
+    if (card.isEmpty()) {
+        guidance.steps << warning(
+            QStringLiteral("No port of a PCI serial card found"),
+            QStringLiteral("No ttyS port hangs on a PCI serial controller (class 0x0700xx). Check "
+                           "that the card is seated and that the kernel found it.\n"
+                           "Other serial ports of this machine: %1.")
+                .arg(others.isEmpty() ? QStringLiteral("none") : names(others)),
+            {QStringLiteral("lspci -nn | grep -i serial"),
+             QStringLiteral("sudo dmesg | grep -i ttyS")});
+        return;
+    }
+    QMap<QString, QList<SerialPortInfo>> byFunction;
+    for (const SerialPortInfo& port : card)
+        byFunction[port.pciAddress] << port;
+    QStringList lines;
+    for (auto it = byFunction.cbegin(); it != byFunction.cend(); ++it) {
+        const SerialPortInfo& first = it->first();
+        lines << QStringLiteral("%1 on the PCI serial card at %2 (vendor %3, device %4).")
+                     .arg(names(*it), it.key(),
+                          first.pciVendor.isEmpty() ? QStringLiteral("unknown") : first.pciVendor,
+                          first.pciDevice.isEmpty() ? QStringLiteral("unknown") : first.pciDevice);
+    }
+    if (!others.isEmpty())
+        lines << QStringLiteral("Other serial ports of this machine: %1.").arg(names(others));
+    guidance.steps << note(QStringLiteral("The card's ports"), lines.join(QLatin1Char('\n')));
+}
+
+QString setserial(const SerialPortInfo& port, qint64 baudBase) {
+    return QStringLiteral("sudo setserial %1 baud_base %2").arg(port.nodePath).arg(baudBase);
+}
+
+// How far off every baud rate is when the kernel assumes `assumed` for a UART run at `actual`.
+QString howFarOff(qint64 assumed, qint64 actual) {
+    const qint64 high = std::max(assumed, actual);
+    const qint64 low = std::min(assumed, actual);
+    if (high % low == 0)
+        return QStringLiteral("every baud rate is off by a factor of %1").arg(high / low);
+    return QStringLiteral("every baud rate is off");
+}
+
+QString udevRule(const QString& vendor, const QString& device, qint64 baudBase) {
+    return QStringLiteral("ACTION==\"add\", SUBSYSTEM==\"tty\", KERNEL==\"ttyS[0-9]*\", "
+                          "ATTRS{vendor}==\"%1\", ATTRS{device}==\"%2\", "
+                          "RUN+=\"/bin/setserial /dev/%k baud_base %3\"")
+        .arg(vendor, device)
+        .arg(baudBase);
+}
+
+// Returns the ports whose baud base must be set.
+QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInfo>& card,
+                                    Guidance& guidance) {
+    if (clock == ClockChoice::NotChosen) {
+        guidance.steps << note(
+            QStringLiteral("Clock Rate not chosen yet"),
+            QStringLiteral("Choose X1 or X4 under Clock Rate on the card page to "
+                           "check the clock the kernel assumes for each port."));
+        return {};
+    }
+    const qint64 actual = clock == ClockChoice::X4 ? kX4Clock : kX1Clock;
+    const qint64 baudBase = actual / kClockPerBaud;
+    const QString jumper = clockName(clock);
+    QList<SerialPortInfo> agree;
+    QList<SerialPortInfo> toSet;
+    QList<GuidanceStep> warnings;
+    for (const SerialPortInfo& port : card) {
+        if (port.uartClock == actual) {
+            agree << port;
+            continue;
+        }
+        toSet << port;
+        if (!port.uartClock) {
+            warnings << warning(
+                QStringLiteral("%1: clock unknown").arg(port.name),
+                QStringLiteral("The clock the kernel assumes for %1 could not be read (its uartclk "
+                               "file is missing or not a number). With the jumper on %2 the UART "
+                               "runs at %3 Hz; set the baud base to match:")
+                    .arg(port.name, jumper, grouped(actual)),
+                {setserial(port, baudBase)});
+            continue;
+        }
+        warnings << warning(
+            QStringLiteral("%1: clock does not match the %2 jumper").arg(port.name, jumper),
+            QStringLiteral("The kernel assumes %1 Hz (baud base %2) for %3, but with the jumper on "
+                           "%4 the UART runs at %5 Hz (baud base %6): %7. Tell the kernel:")
+                .arg(grouped(*port.uartClock), grouped(*port.BaudBase()), port.name, jumper,
+                     grouped(actual), grouped(baudBase), howFarOff(*port.uartClock, actual)),
+            {setserial(port, baudBase)});
+    }
+    if (!toSet.isEmpty())
+        guidance.steps << note(QStringLiteral("Install setserial"),
+                               QStringLiteral("setserial tells the kernel a port's baud base; it "
+                                              "comes in Debian's setserial package."),
+                               {QStringLiteral("sudo apt-get install setserial")});
+    guidance.steps << warnings;
+    if (!agree.isEmpty())
+        guidance.steps << note(
+            QStringLiteral("Clock Rate %1: nothing to do for %2").arg(jumper, names(agree)),
+            QStringLiteral("The kernel already assumes %1 Hz (baud base %2) for %3, as the %4 "
+                           "jumper sets.")
+                .arg(grouped(actual), grouped(baudBase), names(agree), jumper));
+    return toSet;
+}
+
+void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance& guidance) {
+    if (toSet.isEmpty())
+        return;
+    const qint64 actual = clock == ClockChoice::X4 ? kX4Clock : kX1Clock;
+    const qint64 baudBase = actual / kClockPerBaud;
+    QStringList rules;
+    QList<SerialPortInfo> unmatched;
+    QSet<QString> seen;
+    for (const SerialPortInfo& port : toSet) {
+        if (port.pciVendor.isEmpty() || port.pciDevice.isEmpty()) {
+            unmatched << port;
+            continue;
+        }
+        const QString rule = udevRule(port.pciVendor, port.pciDevice, baudBase);
+        if (!seen.contains(rule))
+            rules << rule;
+        seen.insert(rule);
+    }
+    QString text;
+    if (!rules.isEmpty()) {
+        const QString comment =
+            QStringLiteral("# QX-LINK-2 with the clock jumper on %1 (%2 Hz): set the baud base "
+                           "each time a port appears.")
+                .arg(clockName(clock), grouped(actual));
+        guidance.udevRule =
+            comment + QLatin1Char('\n') + rules.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        text = QStringLiteral("setserial lasts until the next start. This udev rule runs it "
+                              "whenever a port of the card appears; install it as %1:\n%2")
+                   .arg(QString::fromLatin1(kUdevRulePath), rules.join(QLatin1Char('\n')));
+    }
+    if (!unmatched.isEmpty()) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QStringLiteral("No rule can match %1: the card's vendor and device IDs could not "
+                               "be read. Run setserial after each start instead.")
+                    .arg(names(unmatched));
+    }
+    QStringList commands;
+    if (!rules.isEmpty()) {
+        QString install = QStringLiteral("printf '%s\\n'");
+        for (const QString& line : guidance.udevRule.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            install += QStringLiteral(" '%1'").arg(line);
+        commands << install + QStringLiteral(" | sudo tee %1 >/dev/null")
+                                  .arg(QString::fromLatin1(kUdevRulePath))
+                 << QStringLiteral("sudo udevadm control --reload-rules");
+    }
+    guidance.steps << note(QStringLiteral("Make the baud base permanent"), text, commands);
+}
+
+void addProtocolStep(ProtocolChoice protocol, const QList<SerialPortInfo>& card,
+                     Guidance& guidance) {
+    const QString which = card.isEmpty() ? QStringLiteral("each of the card's ports") : names(card);
+    switch (protocol) {
+    case ProtocolChoice::NotChosen:
+        guidance.steps << note(QStringLiteral("Communication Protocol not chosen yet"),
+                               QStringLiteral("Choose RS-485 or RS-422 on the card page to see "
+                                              "what the protocol needs."));
+        return;
+    case ProtocolChoice::Rs422:
+        guidance.steps << note(QStringLiteral("RS-422: nothing to set in Linux"),
+                               QStringLiteral("RS-422 is a four-wire, full-duplex connection: the "
+                                              "transmitter stays on and no software step is "
+                                              "needed."));
+        return;
+    case ProtocolChoice::Rs485:
+        guidance.steps << note(
+            QStringLiteral("RS-485: switch the transmitter off when not sending"),
+            QStringLiteral(
+                "RS-485 is a two-wire, half-duplex connection: the transmitter must be off while "
+                "the port is not sending. Linux configures this per port with the TIOCSRS485 "
+                "ioctl and a struct serial_rs485 whose flags hold SER_RS485_ENABLED and either "
+                "SER_RS485_RTS_ON_SEND (RTS high while sending) or SER_RS485_RTS_AFTER_SEND (RTS "
+                "high after sending), as the line driver needs. The application, or a small "
+                "helper, must set it on %1 after each open, where the driver supports it "
+                "(TIOCGRS485 fails with ENOTTY where it does not).")
+                .arg(which));
+        return;
+    }
+}
+
+void addAccessSteps(const QList<SerialPortInfo>& card, Guidance& guidance) {
+    QMap<QString, QList<SerialPortInfo>> deniedByGroup;
+    QList<SerialPortInfo> noNode;
+    for (const SerialPortInfo& port : card) {
+        if (port.nodeExists == false)
+            noNode << port;
+        else if (port.readWrite == false)
+            deniedByGroup[port.nodeGroup] << port;
+    }
+    for (auto it = deniedByGroup.cbegin(); it != deniedByGroup.cend(); ++it) {
+        const QString group = it.key().isEmpty() ? QStringLiteral("dialout") : it.key();
+        guidance.steps << warning(
+            QStringLiteral("Access to %1").arg(names(*it)),
+            QStringLiteral("You cannot open %1 for reading and writing: opening it gives "
+                           "\"permission denied\". The device nodes belong to the group %2; add "
+                           "yourself to it, then log out and in again:")
+                .arg(names(*it), group),
+            {QStringLiteral("sudo usermod -aG %1 \"$USER\"").arg(group)});
+    }
+    if (!noNode.isEmpty())
+        guidance.steps << warning(
+            QStringLiteral("No device node for %1").arg(names(noNode)),
+            QStringLiteral("The kernel lists %1, but the device folder has no node for %2; udev "
+                           "normally makes one when a port appears.")
+                .arg(names(noNode),
+                     noNode.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+            {QStringLiteral("ls -l /dev/ttyS*")});
+}
+
+QString terminationLine(const QString& option, TerminationChoice choice, const QString& what) {
+    if (choice == TerminationChoice::NotChosen)
+        return QStringLiteral("%1: not chosen yet.").arg(option);
+    return QStringLiteral("%1 %2: %3; hardware only, nothing to set in Linux.")
+        .arg(option, choice == TerminationChoice::On ? QStringLiteral("on") : QStringLiteral("off"),
+             what);
+}
+
+void addTerminationStep(const JumperChoices& choices, Guidance& guidance) {
+    guidance.steps << note(
+        QStringLiteral("Termination"),
+        terminationLine(QStringLiteral("Output Termination"), choices.output,
+                        QStringLiteral("the LDO jumpers terminate the line in RS-485 mode")) +
+            QLatin1Char('\n') +
+            terminationLine(QStringLiteral("Input Termination"), choices.input,
+                            QStringLiteral("the LDI jumpers terminate the input in RS-422 mode")));
+}
+
+} // namespace
+
+QStringList Guidance::Commands() const {
+    QStringList out;
+    for (const GuidanceStep& step : steps)
+        out << step.commands;
+    return out;
+}
+
+QString Guidance::Text() const {
+    QString out;
+    int number = 1;
+    for (const GuidanceStep& step : steps) {
+        out += QStringLiteral("%1. %2%3\n")
+                   .arg(number++)
+                   .arg(step.kind == GuidanceStep::Kind::Warning ? QStringLiteral("Warning: ")
+                                                                 : QString(),
+                        step.title);
+        for (const QString& line : step.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out += QStringLiteral("   ") + line + QLatin1Char('\n');
+        for (const QString& command : step.commands)
+            out += QStringLiteral("   $ ") + command + QLatin1Char('\n');
+    }
+    return out;
+}
+
+Guidance BuildGuidance(const JumperChoices& choices, const QList<SerialPortInfo>& ports) {
+    QList<SerialPortInfo> card;
+    QList<SerialPortInfo> others;
+    for (const SerialPortInfo& port : ports)
+        (port.OnPciSerialCard() ? card : others) << port;
+    Guidance guidance;
+    addPortsStep(card, others, guidance);
+    if (!card.isEmpty()) {
+        const QList<SerialPortInfo> toSet = addClockSteps(choices.clock, card, guidance);
+        addUdevStep(choices.clock, toSet, guidance);
+    }
+    addProtocolStep(choices.protocol, card, guidance);
+    addAccessSteps(card, guidance);
+    addTerminationStep(choices, guidance);
+    return guidance;
+}
+
+} // namespace linuxports

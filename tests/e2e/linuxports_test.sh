@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# After installing on Linux: with SYSFS_PATH on a fake machine whose PCI serial card has two
+# ports at the X1 clock, choosing X4 in the clock popup and then "After installing on &Linux"
+# in the Help menu shows the window; "Copy commands" puts a setserial command for each of the
+# card's ports on the clipboard, and choosing RS-485 adds the RS-485 step at once.
+source "$(dirname "$0")/lib.sh"
+TITLE="After installing the card on Linux"
+
+# The fake machine: ttyS4 and ttyS5 on the card at 0000:03:00.0, legacy ttyS0 without a UART.
+fake=$(mktemp -d)
+trap 'rm -rf "$fake"' EXIT
+sys=$fake/sys
+card=devices/pci0000:00/0000:03:00.0
+mkdir -p "$sys/class/tty" "$sys/$card" "$sys/devices/platform/serial8250/tty/ttyS0"
+echo 0x1d44 >"$sys/$card/vendor"
+echo 0x2002 >"$sys/$card/device"
+echo 0x070002 >"$sys/$card/class"
+add_port() { # NAME PARENT TYPE
+    mkdir -p "$sys/$2/tty/$1"
+    echo "$3" >"$sys/$2/tty/$1/type"
+    echo 1843200 >"$sys/$2/tty/$1/uartclk"
+    ln -s "../../../${2##*/}" "$sys/$2/tty/$1/device"
+    ln -s "../../$2/tty/$1" "$sys/class/tty/$1"
+}
+add_port ttyS0 devices/platform/serial8250 0
+add_port ttyS4 "$card" 4
+add_port ttyS5 "$card" 4
+
+export SYSFS_PATH=$sys
+start_program
+trap 'cleanup; rm -rf "$fake"' EXIT
+wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
+close_help_window
+
+# Settings > Clock Rate opens the clock popup pinned with the focus on its list: Down is X4.
+choose_in_settings() { # KEY
+    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    xdotool key alt+s
+    wait_until menu_open || fail "Alt+S opened no menu"
+    xdotool key "$1"
+    wait_until menu_closed || fail "the Settings menu stayed open"
+}
+choose_in_settings r
+wait_until window_shown "Clock Rate" || fail "no clock popup"
+popup=$(visible_window "Clock Rate")
+wait_until test "$(xdotool getactivewindow)" = "$popup" || fail "the clock popup is not active"
+xdotool key Down
+
+# Help > "After installing on &Linux" by keyboard.
+xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+xdotool key alt+h
+wait_until menu_open || fail "Alt+H opened no menu"
+xdotool key l
+wait_until window_shown "$TITLE" || fail "Help > After installing on Linux showed no window"
+win=$(visible_window "$TITLE")
+read -r wx wy ww wh < <(frame_geometry "$win")
+((wx >= 0 && wy >= 0 && wx + ww <= 1280 && wy + wh <= 1024)) ||
+    fail "the window ($wx,$wy ${ww}x$wh) is not on the screen"
+
+clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -qF -- "$1"; }
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+wait_until test "$(xdotool getactivewindow)" = "$win" || fail "the window does not activate"
+xdotool key alt+c
+for port in ttyS4 ttyS5; do
+    wait_until clipboard_has "setserial /dev/$port baud_base 460800" ||
+        fail "the copied commands lack setserial for $port: $(xclip -o -selection clipboard)"
+done
+clipboard_has "ttyS0" && fail "the copied commands name the legacy port ttyS0"
+echo "X4: setserial for both of the card's ports on the clipboard"
+
+# Settings > Communication Protocol selects RS-485, which the open window follows.
+choose_in_settings c
+wait_until window_shown "Communication Protocol" || fail "no protocol popup"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+wait_until test "$(xdotool getactivewindow)" = "$win" || fail "the window does not activate"
+steps_copied() { # the steps text, selected and copied from its view
+    xdotool key ctrl+a ctrl+c
+    clipboard_has "$1"
+}
+xdotool key alt+t # the steps' label names the text view
+wait_until steps_copied "TIOCSRS485" || fail "the steps do not follow the RS-485 choice"
+xclip -o -selection clipboard >"$ARTIFACTS/linuxports-steps.txt"
+read -r wx wy ww wh < <(frame_geometry "$win")
+import -window root "$ARTIFACTS/linuxports.png"
+convert "$ARTIFACTS/linuxports.png" -crop "${ww}x$wh+$wx+$wy" +repage "$ARTIFACTS/linuxports-window.png"
+
+xdotool key Escape
+wait_until window_hidden "$TITLE" || fail "Escape did not close the window"
+
+# By mouse: the Help title sits just above its open menu; the entry is the menu's third row.
+xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+xdotool key alt+h
+wait_until menu_open || fail "Alt+H opened no menu"
+read -r mx my mw mh < <(window_geometry "$(visible_menu)")
+xdotool key Escape
+wait_until menu_closed || xdotool key Escape
+wait_until menu_closed || fail "the Help menu does not close"
+xdotool mousemove $((mx + 12)) $((my - 8)) click 1
+wait_until menu_open || fail "clicking Help opened no menu"
+xdotool mousemove $((mx + mw / 2)) $((my + mh * 5 / 6)) click 1
+wait_until window_shown "$TITLE" || fail "clicking After installing on Linux showed no window"
+echo "ok"

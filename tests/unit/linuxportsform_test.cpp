@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fakesysfs.h"
+#include "linuxportsform.h"
+#include "mainform.h"
+#include "messagebox.h"
+#include "testsupport.h"
+
+namespace {
+
+const QString kCard = QStringLiteral("0000:03:00.0");
+
+// The card page and a fake machine with the card's two ports at the X1 clock.
+struct LinuxPortsFormTest : ::testing::Test {
+    QTemporaryDir folder;
+    FakeSysfs sysfs{folder.path()};
+    TMainForm page;
+
+    LinuxPortsFormTest() {
+        sysfs.AddPciFunction(kCard, QStringLiteral("0x1d44"), QStringLiteral("0x2002"),
+                             QStringLiteral("0x070002"));
+        sysfs.AddPort(QStringLiteral("ttyS4"), QStringLiteral("4"), QStringLiteral("1843200"),
+                      kCard);
+        sysfs.AddPort(QStringLiteral("ttyS5"), QStringLiteral("4"), QStringLiteral("1843200"),
+                      kCard);
+    }
+    QString setserial(const char* port) const {
+        return QStringLiteral("sudo setserial %1/%2 baud_base 460800")
+            .arg(sysfs.DevRoot(), QLatin1String(port));
+    }
+};
+
+} // namespace
+
+TEST(CardChoices, FollowThePageLists) {
+    TMainForm page;
+    const CardChoices unchosen = ReadCardChoices(page);
+    ASSERT_EQ(unchosen.size(), 4);
+    QStringList titles;
+    for (const CardChoice& choice : unchosen) {
+        titles << choice.title;
+        EXPECT_EQ(choice.index, -1);
+        EXPECT_TRUE(choice.text.isEmpty());
+    }
+    EXPECT_EQ(
+        titles,
+        (QStringList{QStringLiteral("Communication Protocol"), QStringLiteral("Output Termination"),
+                     QStringLiteral("Input Termination"), QStringLiteral("Clock Rate")}));
+    int notices = 0;
+    QObject receiver;
+    WatchCardChoices(page, &receiver, [&] { ++notices; });
+    page.ClockBox->SetItemIndex(1);
+    page.TermoutBox->SetItemIndex(1);
+    EXPECT_EQ(notices, 2);
+    const CardChoices chosen = ReadCardChoices(page);
+    EXPECT_EQ(*FindCardChoice(chosen, QStringLiteral("Clock Rate")),
+              (CardChoice{QStringLiteral("Clock Rate"), 1, QStringLiteral("X4")}));
+    EXPECT_EQ(FindCardChoice(chosen, QStringLiteral("Output Termination"))->text,
+              QStringLiteral("Termination off"));
+    EXPECT_EQ(FindCardChoice(chosen, QStringLiteral("Nothing")), nullptr);
+}
+
+TEST_F(LinuxPortsFormTest, HelpEntryOpensTheWindowOnTheScannedPorts) {
+    const QByteArray saved = qgetenv("SYSFS_PATH");
+    qputenv("SYSFS_PATH", sysfs.SysfsRoot().toLocal8Bit());
+    page.show();
+    QAction* entry = page.Help1->actions().value(2);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("After installing on &Linux"));
+    entry->trigger();
+    auto* form = page.findChild<TLinuxPortsForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isModal());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("After installing the card on Linux"));
+    ASSERT_EQ(form->PortTable()->rowCount(), 2);
+    EXPECT_EQ(form->PortTable()->item(1, 0)->text(), QStringLiteral("ttyS5"));
+    EXPECT_EQ(form->PortTable()->item(1, 3)->text(), QStringLiteral("1,843,200"));
+    EXPECT_EQ(form->PortTable()->item(1, 4)->text(), QStringLiteral("115,200"));
+    entry->trigger(); // once built, the same window comes back
+    EXPECT_EQ(page.findChildren<TLinuxPortsForm*>().size(), 1);
+    if (saved.isNull())
+        qunsetenv("SYSFS_PATH");
+    else
+        qputenv("SYSFS_PATH", saved);
+
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(LinuxPortsFormTest, StepsFollowTheListsAndCommandsGoToTheClipboard) {
+    TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
+    form.show();
+    EXPECT_FALSE(form.StepsView()->toPlainText().contains(QStringLiteral("setserial")));
+    EXPECT_FALSE(form.SaveRuleButton()->isEnabled());
+
+    page.ClockBox->SetItemIndex(1); // X4, as a click on the drawn jumper selects it
+    const QString steps = form.StepsView()->toPlainText();
+    EXPECT_TRUE(steps.contains(setserial("ttyS4")));
+    EXPECT_TRUE(steps.contains(setserial("ttyS5")));
+    EXPECT_TRUE(form.SaveRuleButton()->isEnabled());
+    EXPECT_FALSE(steps.contains(QStringLiteral("TIOCSRS485")));
+    page.ProtocolBox->SetItemIndex(0);
+    EXPECT_TRUE(form.StepsView()->toPlainText().contains(QStringLiteral("TIOCSRS485")));
+
+    form.CopyButton()->click();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(copied, form.CurrentGuidance().Commands());
+    EXPECT_TRUE(copied.contains(setserial("ttyS5")));
+
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << "window outside the work area";
+    EXPECT_GE(form.StepsView()->height(), form.StepsView()->minimumHeight());
+}
+
+TEST_F(LinuxPortsFormTest, RescanFindsPortsAddedSince) {
+    TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
+    sysfs.AddPort(QStringLiteral("ttyS6"), QStringLiteral("4"), QString(), kCard);
+    EXPECT_EQ(form.PortTable()->rowCount(), 2);
+    form.RescanButton()->click();
+    ASSERT_EQ(form.PortTable()->rowCount(), 3);
+    EXPECT_EQ(form.PortTable()->item(2, 3)->text(), QStringLiteral("unknown"));
+}
+
+TEST_F(LinuxPortsFormTest, SavesTheRuleOrSaysWhyNot) {
+    TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
+    page.ClockBox->SetItemIndex(1);
+    QStringList boxes;
+    tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& r) {
+        boxes << r.text;
+        return tk::IDOK;
+    });
+    const QString good = folder.path() + QStringLiteral("/99-card.rules");
+    EXPECT_TRUE(form.SaveRuleAs(good));
+    QFile saved(good);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), form.CurrentGuidance().udevRule);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    const QString bad = folder.path() + QStringLiteral("/missing/99-card.rules");
+    EXPECT_FALSE(form.SaveRuleAs(bad));
+    tk::SetMessageBoxHook(nullptr);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("The udev rule could not be saved to ") +
+                                         bad + QStringLiteral(": ")));
+    EXPECT_GT(boxes.first().size(),
+              (QStringLiteral("The udev rule could not be saved to ") + bad + QStringLiteral(": "))
+                  .size());
+    EXPECT_FALSE(form.CurrentGuidance().udevRule.isEmpty());
+}
