@@ -151,12 +151,16 @@ void TBoardImage::Dispatch(tk::TMessage& message) {
         WMShowFirstHighlight(message);
 }
 
-// Opens the First circle's popup pinned: the circle enters, is clicked and left, each with
-// the message record as received (WParam 0, so its whole group takes part).
-void TBoardImage::WMShowFirstHighlight(tk::TMessage& message) {
+void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
+    ShowFirstHighlight();
+}
+
+// Opens the First circle's popup pinned: the circle enters, is clicked and left, its whole
+// group taking part.
+void TBoardImage::ShowFirstHighlight() {
     if (FFirst == nullptr)
         return;
-    FFirst->CMMouseEnter(message);
+    FFirst->Enter(false);
     FFirst->Click();
-    FFirst->CMMouseLeave(message);
+    FFirst->Leave(false);
 }

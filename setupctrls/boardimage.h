@@ -65,6 +65,8 @@ public:
     bool DoPaletteChange() { return false; }
     quintptr GetPalette() const { return 0; }
 
+    // Opens the First circle's popup pinned: the start of the guided tour.
+    void ShowFirstHighlight();
     // Synchronous delivery of a window message to this control.
     void Dispatch(tk::TMessage& message);
     void WMShowFirstHighlight(tk::TMessage& message);

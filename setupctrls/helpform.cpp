@@ -72,8 +72,7 @@ void THelpForm::StartButtonClick(QObject* /*sender*/) {
         return;
     for (QObject* child : main->ClientArea()->children()) {
         if (auto* board = qobject_cast<TBoardImage*>(child)) {
-            tk::TMessage message{TBoardImage::WM_SHOWFIRSTHIGHLIGHT, 0, 0, 0};
-            board->Dispatch(message);
+            board->ShowFirstHighlight();
             return;
         }
     }
