@@ -164,8 +164,8 @@ void TBoardHighlight::BuildBitmaps() {
     }
 }
 
-void TBoardHighlight::FirstPaint() {
-    BuildBitmaps();
+// The group is listed right after the circle's first paint, in the order the circles paint.
+void TBoardHighlight::ListInMenu() {
     const auto* board = ExactlyAs<TBoardImage>(parentWidget());
     FMainMenu = board != nullptr ? board->Menu() : nullptr;
     BuildMenu();
@@ -173,8 +173,9 @@ void TBoardHighlight::FirstPaint() {
 
 void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
     if (!FBitmapsBuilt) {
-        FirstPaint();
+        BuildBitmaps();
         FBitmapsBuilt = true;
+        QMetaObject::invokeMethod(this, &TBoardHighlight::ListInMenu, Qt::QueuedConnection);
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -112,7 +112,7 @@ protected:
 
 private:
     void BuildBitmaps();
-    void FirstPaint();
+    void ListInMenu();
 
     QImage FDimBitmap;
     QImage FGlintBitmap;

@@ -77,6 +77,8 @@ protected:
 private:
     void PictureChanged(QObject* sender);
     void AdjustSize();
+    QPoint CentredPos() const;
+    void MoveToCentre();
 
     tk::TPicture* FPicture;
     bool FStretch = false;
@@ -88,6 +90,7 @@ private:
     QMenuBar* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FPositionSaved = false;
+    bool FCentrePending = false;
     TBoardHighlight* FFirst = nullptr;
     int FSavedLeft = 0;
     int FSavedTop = 0;
