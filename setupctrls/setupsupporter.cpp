@@ -54,11 +54,8 @@ void TSetupSupporter::AppIdle(QObject* sender, bool& /*done*/) {
 }
 
 void TSetupSupporter::CreateSupportForms() {
-    // The windows belong to the application's main form; a supporter created before the
-    // program named one builds on the form that owns it.
-    tk::TForm* main = tk::TApplication::Instance().MainForm();
-    if (main == nullptr)
-        main = qobject_cast<tk::TForm*>(parent());
+    // The windows belong to the main form: the form the supporter sits on.
+    auto* main = qobject_cast<tk::TForm*>(parent());
     if (main == nullptr)
         return;
 
@@ -188,7 +185,7 @@ void TSetupSupporter::TimerTick() {
 // boxes open with the run already off, so no pass runs while one is up.
 void TSetupSupporter::CalibrationPass() {
     tk::Fire(FOnBeginCalib, this);
-    QWidget* parent = tk::TApplication::Instance().MainForm();
+    auto* parent = qobject_cast<QWidget*>(this->parent());
     if (!FOnGetCalibString) {
         SetRunning(false);
         tk::MessageBox(

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -22,14 +23,15 @@ namespace {
 // Message boxes answered OK and recorded; the main form reset at the end.
 class SupporterTest : public ::testing::Test {
 protected:
+    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
     void SetUp() override {
-        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
             boxes.append(r);
             return tk::IDOK;
         });
     }
     void TearDown() override {
-        tk::SetMessageBoxHook(nullptr);
+        boxGuard.reset();
         tk::TApplication::Instance().SetOnIdle(nullptr);
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
