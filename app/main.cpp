@@ -18,6 +18,5 @@ int main(int argc, char* argv[]) {
     }
     tk::TApplication::Instance().SetMainForm(&mainForm);
     mainForm.show();
-    app.exec();
-    return 0;
+    return app.exec(); // 0 when the main window closes
 }
