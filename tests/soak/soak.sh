@@ -3,22 +3,25 @@
 # random stream of X input, then ended through File > Exit, which must give exit code 0 and
 # no sanitizer or leak report on its standard error.
 #
-#   soak.sh [--seed N] [--events N] [--display :N] [--rss]
+#   soak.sh [--seed N] [--events N] [--display :N] [--rss] [--ping-timeout SECONDS]
 #
 # --display uses a running X server with a window manager instead of a private one; --rss
 # samples the resident size every 200 events and fails on a steady growth (for an ordinary
-# build: the sanitizers' own memory use says nothing). Needs QX_PROGRAM, QX_MONKEY,
+# build: the sanitizers' own memory use says nothing). --ping-timeout (five seconds unless
+# set) is for a machine too busy to give the program its turn that quickly. Needs QX_PROGRAM, QX_MONKEY,
 # QX_SOURCE_DIR and QX_ARTIFACT_DIR (set by ctest).
 set -euo pipefail
 
-seed=1 events=2000 display='' rss=()
+seed=1 events=2000 display='' rss=() ping=5
 while (($#)); do
     case $1 in
     --seed) seed=$2; shift 2 ;;
     --events) events=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
     --rss) rss=(--rss-every 200 --rss-skip 1000 --rss-limit 1); shift ;;
-    *) echo "usage: $0 [--seed N] [--events N] [--display :N] [--rss]" >&2; exit 2 ;;
+    --ping-timeout) ping=$2; shift 2 ;;
+    *) echo "usage: $0 [--seed N] [--events N] [--display :N] [--rss] [--ping-timeout S]" >&2
+       exit 2 ;;
     esac
 done
 
@@ -58,7 +61,7 @@ done
 
 status=0
 "$QX_MONKEY" --pid "$PROGRAM_PID" --seed "$seed" --events "$events" --stderr "$errors" \
-    "${spots[@]}" "${rss[@]}" --exit 1 || status=$?
+    --ping-timeout "$ping" "${spots[@]}" "${rss[@]}" --exit 1 || status=$?
 if ((status != 0)); then
     import -window root "$ARTIFACTS/soak-seed$seed-failed.png" 2>/dev/null || true
     echo "--- the screen at the failure: $ARTIFACTS/soak-seed$seed-failed.png" >&2
