@@ -2,7 +2,11 @@
 # Runs the fuzz targets of a QX_FUZZ build (build-fuzz unless QX_FUZZ_BUILD says otherwise),
 # one after the other, each from a working copy of its seed corpus.
 #
-#   scripts/fuzz.sh [-t SECONDS | -r RUNS] [TARGET...]     (default: -t 60, every target)
+#   scripts/fuzz.sh [-t SECONDS | -r RUNS] [-T SECONDS] [TARGET...]
+#
+# -t: total time per target (60 seconds unless set); -r: number of runs instead; -T: the time
+# one input may take before it counts as a hang (10 seconds unless set; give a busy machine
+# more).
 #
 # What a target finds (crash, hang, leak) is kept under <build>/fuzz-findings/<target>/ and
 # the script fails; the input then goes to tests/fuzz/regressions/<target>/ as a test before
@@ -11,11 +15,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QX_FUZZ_BUILD:-build-fuzz}
 limit=(-max_total_time=60)
-while getopts "t:r:" option; do
+hang=10
+while getopts "t:r:T:" option; do
     case $option in
     t) limit=(-max_total_time="$OPTARG") ;;
     r) limit=(-runs="$OPTARG") ;;
-    *) echo "usage: $0 [-t SECONDS | -r RUNS] [TARGET...]" >&2; exit 2 ;;
+    T) hang=$OPTARG ;;
+    *) echo "usage: $0 [-t SECONDS | -r RUNS] [-T SECONDS] [TARGET...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -33,9 +39,9 @@ for target in "${targets[@]}"; do
     work="$build/fuzz-corpus/$target" findings="$build/fuzz-findings/$target"
     mkdir -p "$work" "$findings"
     echo "== $target"
-    "$fuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$fuzzer" "${limit[@]}" -timeout="$hang" -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" 2>&1 |
-        grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)' || {
+        grep --line-buffered -vE '^#[0-9]+\s+(NEW|REDUCE)' || {
         echo "FAIL: $target found a fault; the input is in $findings" >&2
         exit 1
     }
