@@ -100,7 +100,7 @@ private:
 
     // Checks.
     bool processEnded() const;
-    void checkHealth(long index);
+    void checkHealth();
     void sampleRss(long index);
     void checkRssSlope();
     [[noreturn]] void fail(const std::string& why);
@@ -515,8 +515,7 @@ bool Monkey::processEnded() const {
     return !stat || state == "Z";
 }
 
-void Monkey::checkHealth(long index) {
-    (void)index;
+void Monkey::checkHealth() {
     if (processEnded())
         fail("the program has ended");
     if (!m_opt.stderrFile.empty()) {
@@ -655,7 +654,7 @@ int Monkey::Run() {
             fail("no answer to the window manager's ping within " +
                  std::to_string(m_opt.pingTimeout) + " s");
         if (m_index % m_opt.checkEvery == 0 || m_index == m_opt.events)
-            checkHealth(m_index);
+            checkHealth();
         if (m_opt.rssEvery > 0 && m_index % m_opt.rssEvery == 0)
             sampleRss(m_index);
         if (m_index % 1000 == 0) {
