@@ -58,7 +58,6 @@ struct Win {
     int x = 0, y = 0, w = 0, h = 0;               // client area on the screen
     int left = 0, right = 0, top = 0, bottom = 0; // frame extents
     bool viewable = false;
-    bool dropDown = false;
 };
 
 struct Snapshot {
@@ -96,6 +95,7 @@ private:
     void exitThroughMenu();
     bool fileMenuOpen(const Snapshot& s) const;
     bool pointerOnMainTitle(const Snapshot& s);
+    bool holdsFocus(Window w);
     bool pointerOnProgram(const Snapshot& s);
 
     // Checks.
@@ -201,7 +201,6 @@ Snapshot Monkey::snapshot() {
     unsigned count = 0;
     if (XQueryTree(m_dpy, m_root, &rootReturn, &parent, &children, &count) == 0)
         return s;
-    const Atom dropDown = atom("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU");
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(m_dpy, children[i], &a) == 0 || !a.override_redirect ||
@@ -213,9 +212,6 @@ Snapshot Monkey::snapshot() {
         Win win;
         if (!geometry(children[i], win))
             continue;
-        for (const unsigned long type :
-             cardinals(children[i], atom("_NET_WM_WINDOW_TYPE"), XA_ATOM))
-            win.dropDown = win.dropDown || Atom(type) == dropDown;
         s.menus.push_back(win);
     }
     if (children != nullptr)
@@ -288,15 +284,33 @@ void Monkey::drag(int x, int y, int dx, int dy) {
     XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
 }
 
-// The File menu is the drop-down at the left end of the main window's menu bar. While it is
-// open the stream keeps to keys that cannot choose its "Exit" entry.
+// The File menu is the one that opens under the left end of the main window's menu bar (its
+// window type cannot be relied on; another list there is taken for it, which only makes the
+// stream more careful).
+bool IsFileMenu(const Win& menu, const Win& main) {
+    return menu.x < main.x + 40 && menu.y < main.y + 60;
+}
+
+// While the File menu is open the stream keeps to keys that cannot choose its "Exit" entry.
 bool Monkey::fileMenuOpen(const Snapshot& s) const {
     if (s.main == nullptr)
         return false;
     for (const Win& menu : s.menus)
-        if (menu.dropDown && menu.x < s.main->x + 40)
+        if (IsFileMenu(menu, *s.main))
             return true;
     return false;
+}
+
+// Whether the window manager's focus is on `w` and stays there for a moment.
+bool Monkey::holdsFocus(Window w) {
+    for (int i = 0; i < 3; ++i) {
+        XSync(m_dpy, False);
+        const auto active = cardinals(m_root, atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+        if (active.size() != 1 || Window(active[0]) != w)
+            return false;
+        usleep(10000);
+    }
+    return true;
 }
 
 bool Monkey::pointerOnMainTitle(const Snapshot& s) {
@@ -426,11 +440,14 @@ void Monkey::step(long index) {
             what << "key alt+" << letter;
         }
     } else if (roll < 900) {
-        if (activeWin != nullptr && !mainActive) {
+        // The window manager closes the window with the input focus, which may have moved on
+        // since the snapshot (a window closed by the last event hands it on): Alt+F4 goes only
+        // to a window that holds the focus now.
+        if (activeWin != nullptr && !mainActive && holdsFocus(activeWin->id)) {
             key(XK_F4, XK_Alt_L);
             what << "key alt+F4 on \"" << activeWin->title << "\"";
         } else
-            what << "alt+F4 skipped (main window active)";
+            what << "alt+F4 skipped (the main window has or may get the focus)";
     } else if (roll < 930) {
         std::vector<const Win*> others;
         for (const Win* w : shown)
@@ -441,9 +458,13 @@ void Monkey::step(long index) {
         else {
             const Win& w = *others[pick % others.size()];
             const int x = w.x + w.w + w.right - 10, y = w.y - w.top / 2;
-            moveTo(x, y);
-            button(1);
-            what << "close box of \"" << w.title << "\" at " << x << "," << y;
+            if (s.main != nullptr && y < s.main->y && y >= s.main->y - s.main->top - 2)
+                what << "close box skipped (on the main window's title bar)";
+            else {
+                moveTo(x, y);
+                button(1);
+                what << "close box of \"" << w.title << "\" at " << x << "," << y;
+            }
         }
     } else if (roll < 960) {
         std::vector<const Win*> others;
@@ -496,8 +517,12 @@ void Monkey::note(const std::string& what) {
 }
 
 void Monkey::fail(const std::string& why) {
-    std::fprintf(stderr, "soak FAILED after event %ld of %ld, seed %u: %s\n", m_index, m_opt.events,
-                 m_opt.seed, why.c_str());
+    std::string state = processEnded() ? " (the program has ended)" : "";
+    XWindowAttributes a;
+    if (state.empty() && XGetWindowAttributes(m_dpy, m_main, &a) == 0)
+        state = " (the main window is gone)";
+    std::fprintf(stderr, "soak FAILED after event %ld of %ld, seed %u: %s%s\n", m_index,
+                 m_opt.events, m_opt.seed, why.c_str(), state.c_str());
     std::fprintf(stderr, "last events:\n");
     for (const std::string& line : m_last)
         std::fprintf(stderr, "  %s\n", line.c_str());
@@ -596,18 +621,38 @@ void Monkey::exitThroughMenu() {
             usleep(20000);
             s = snapshot();
         }
-        if (s.active != m_main)
+        if (s.active != m_main) {
+            note("exit: the main window does not become active");
             continue;
+        }
         key(XK_f, XK_Alt_L);
         for (int wait = 0; wait < 100 && !fileMenuOpen(s); ++wait) {
             ping(m_main);
             s = snapshot();
         }
-        if (!fileMenuOpen(s))
+        if (!fileMenuOpen(s)) {
+            std::ostringstream menus;
+            for (const Win& menu : s.menus)
+                menus << " " << menu.x << "," << menu.y;
+            note("exit: no File menu after Alt+F; open menus:" + menus.str());
             continue;
+        }
         note("exit: File > Exit");
         key(XK_e);
         XSync(m_dpy, False);
+        for (int wait = 0; wait < 100 && !processEnded(); ++wait)
+            usleep(20000);
+        if (!processEnded()) {
+            // The letter can miss a menu that does not hold the keyboard; the mouse cannot.
+            // "Exit" is the File menu's last entry.
+            for (const Win& menu : s.menus)
+                if (IsFileMenu(menu, *s.main)) {
+                    moveTo(menu.x + menu.w / 2, menu.y + menu.h - 8);
+                    button(1);
+                    XSync(m_dpy, False);
+                    note("exit: click on Exit");
+                }
+        }
         // A sanitizer build looks for leaks on its way out, which takes a while.
         for (int wait = 0; wait < 3000 && !processEnded(); ++wait)
             usleep(20000);
