@@ -578,25 +578,38 @@ void Monkey::sampleRss(long index) {
         }
 }
 
-// Least-squares slope of the samples after the warm-up, in KiB per 100 events.
-void Monkey::checkRssSlope() {
+// Least-squares slope of the samples [first, last), in KiB per 100 events.
+double Slope(const std::vector<std::pair<long, long>>& samples, size_t first, size_t last) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const auto& [events, kib] : m_rss) {
-        if (events < m_opt.rssSkip)
-            continue;
+    for (size_t i = first; i < last; ++i) {
+        const double x = double(samples[i].first), y = double(samples[i].second);
         n += 1;
-        sx += double(events);
-        sy += double(kib);
-        sxx += double(events) * double(events);
-        sxy += double(events) * double(kib);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
     }
-    if (n < 3) {
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx) * 100.0;
+}
+
+// Steady growth after the warm-up: the fitted slope of each half of the samples is above the
+// limit. One step (a cache filled once, a window shown for the first time) lies in one half
+// only and is not a leak.
+void Monkey::checkRssSlope() {
+    std::vector<std::pair<long, long>> samples;
+    for (const auto& sample : m_rss)
+        if (sample.first >= m_opt.rssSkip)
+            samples.push_back(sample);
+    if (samples.size() < 6) {
         std::printf("rss: too few samples after %ld events for a slope\n", m_opt.rssSkip);
         return;
     }
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx) * 100.0;
-    std::printf("rss slope: %.3f KiB per 100 events (limit %.3f)\n", slope, m_opt.rssLimit);
-    if (slope > m_opt.rssLimit)
+    const size_t half = samples.size() / 2;
+    const double whole = Slope(samples, 0, samples.size());
+    const double early = Slope(samples, 0, half), late = Slope(samples, half, samples.size());
+    std::printf("rss slope: %.3f KiB per 100 events (halves %.3f and %.3f, limit %.3f)\n", whole,
+                early, late, m_opt.rssLimit);
+    if (early > m_opt.rssLimit && late > m_opt.rssLimit)
         fail("resident size grows steadily");
 }
 
