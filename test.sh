@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing (the test tools too), builds with warnings as errors, and runs every
-# test: unit and widget tests, end-to-end tests under Xvfb and on a headless Wayland compositor,
-# the installed files and the Debian package, and the unit tests once more built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# test: unit and widget tests, end-to-end tests and a soak under Xvfb, on a headless Wayland
+# compositor, the installed files and the Debian package; then, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
+# three seeds; last, each fuzz target for a minute (with clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --test
@@ -20,3 +21,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+ctest --test-dir build-sanitize --output-on-failure -L soak
+
+if command -v clang++ >/dev/null; then
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j"$jobs" --target fuzzers
+    scripts/fuzz.sh -t 60
+else
+    echo "clang++ is missing: the fuzz targets are skipped"
+fi

@@ -13,9 +13,11 @@ packages=(
 )
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
-# Unit tests, benchmarks, the headless Wayland compositor and the packaging checks.
+# Unit tests, benchmarks, the headless Wayland compositor, the packaging checks, the soak
+# (Xlib and XTest) and the fuzzers (clang).
 test_tools=(
     libgtest-dev libbenchmark-dev weston xclip
+    libx11-dev libxtst-dev clang libclang-rt-14-dev
     desktop-file-utils appstream man-db file lintian
 )
 

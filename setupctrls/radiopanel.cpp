@@ -19,7 +19,13 @@ TRadioPanel::TRadioPanel(QWidget* parent) : QWidget(parent) {
         connect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
 }
 
-TRadioPanel::~TRadioPanel() = default;
+// The panel's controls are destroyed after this body, and a control holding the focus moves
+// it out as it goes: the application-wide connection must end before the panel is half
+// destroyed.
+TRadioPanel::~TRadioPanel() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        disconnect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
+}
 
 void TRadioPanel::SetLines(const QStringList& value) {
     FLines = value;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "combobox.h"
 #include "radiopanel.h"
 #include "testsupport.h"
 #include "threejumper.h"
@@ -182,6 +183,31 @@ TEST(RadioPanel, OnEnterFiresWhenTheFocusComesInFromOutside) {
     panel->setFocus();   // the panel itself
     testsupport::FlushPaints();
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit", "enter"}));
+}
+
+// A list holding the focus moves it out as it is destroyed, after the panel's own destructor
+// has run: the half-destroyed panel must not hear of it, nor call its handlers.
+TEST(RadioPanel, ItsDestructionMovesTheFocusWithoutAReport) {
+    QWidget window;
+    auto* panel = new TRadioPanel(&window);
+    auto* list = new tk::TComboBox(panel);
+    list->addItems({QStringLiteral("RS-485"), QStringLiteral("RS-422")});
+    panel->show();
+    bool destroying = false;
+    QStringList senders;
+    panel->SetOnExit([&](QObject* s) {
+        if (destroying)
+            senders.append(QString::fromLatin1(s->metaObject()->className()));
+    });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return list->hasFocus(); }));
+
+    destroying = true;
+    delete panel;
+    EXPECT_EQ(senders, QStringList());
 }
 
 #include "radiopanel_test.moc"
