@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const tk::LayoutParseResult parsed = tk::ParseLayout(text);
     if (!parsed.ok())
         return 0;
-    static const tk::TMessageBoxHook previous =
-        tk::SetMessageBoxHook([](const tk::TMessageBoxRequest&) { return tk::IDOK; });
+    const tk::ScopedMessageBoxAnswer answers(
+        [](const tk::TMessageBoxRequest&) { return tk::IDOK; });
     tk::TForm root;
     tk::LoadLayout(parsed.root, &root, Registry(), Handlers());
     return 0;
