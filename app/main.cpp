@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "application.h"
+#include "kitaccessibility.h"
 #include "mainform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallKitAccessibility();
     TMainForm mainForm;
     if (!mainForm.LayoutError().isEmpty()) {
         // A broken stored layout is a defect of the build; say what it is and stop.

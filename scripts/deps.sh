@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libjpeg62-turbo-dev
     libgtest-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
