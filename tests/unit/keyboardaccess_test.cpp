@@ -4,16 +4,19 @@
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include "focusoutline.h"
 #include "highlightfixture.h"
 #include "label.h"
+#include "memo.h"
 #include "threejumper.h"
 #include "twojumper.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Page;
+using testsupport::WindowFixture;
 
 namespace {
 
@@ -258,4 +261,34 @@ TEST(JumperAccessibility, NamedAfterItsLabelsDescribedByItsState) {
         c.change();
         EXPECT_EQ(Said(c.jumper, QAccessible::Description), QString::fromLatin1(c.said));
     }
+}
+
+// The read-only text shows the focus: a caret the keys move, and a dotted outline along the
+// edge of its text area while it has the focus (the text itself starts inside the margin).
+TEST_F(WindowFixture, AReadOnlyMemoShowsItsFocus) {
+    auto* memo = new tk::TMemo(&window);
+    memo->SetReadOnly(true);
+    memo->setPlainText(QStringLiteral("Set these jumpers."));
+    memo->setGeometry(10, 10, 150, 60);
+    auto* other = new QPushButton(QStringLiteral("&Done"), &window);
+    other->setGeometry(10, 100, 60, 25);
+    showAndPaint();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+
+    const auto topRow = [memo] {
+        const QImage picture = memo->viewport()->grab().toImage();
+        return picture.copy(0, 0, picture.width(), 1);
+    };
+    other->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([other] { return other->hasFocus(); }));
+    const QImage unfocused = topRow();
+    memo->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([memo] { return memo->hasFocus(); }));
+    EXPECT_NE(topRow(), unfocused);
+    other->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([other] { return other->hasFocus(); }));
+    EXPECT_EQ(topRow(), unfocused);
 }
