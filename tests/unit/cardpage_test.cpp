@@ -124,13 +124,16 @@ TEST(CardPage, CirclesInStoredOrderWithTheirPlacesTitlesAndPanels) {
 // Each label names the drawing beside it (its buddy), and the drawing is named after it.
 TEST(CardPage, LabelsNameTheirDrawings) {
     TMainForm form;
-    const std::pair<tk::TLabel*, QWidget*> buddies[] = {
-        {form.Label13, form.ClockJumper},   {form.Label14, form.ClockJumper},
-        {form.Label1, form.ClockJumper},    {form.Label22, form.TerminateInJumper},
-        {form.Label21, form.TermoutJumper}, {form.Label19, form._422Jumper},
-        {form.Label20, form._485Jumper}};
-    for (const auto& [label, drawing] : buddies)
-        EXPECT_EQ(label->buddy(), drawing) << label->objectName().toStdString();
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"Label13", form.ClockJumper},   {"Label14", form.ClockJumper},
+        {"Label1", form.ClockJumper},    {"Label22", form.TerminateInJumper},
+        {"Label21", form.TermoutJumper}, {"Label19", form._422Jumper},
+        {"Label20", form._485Jumper}};
+    for (const auto& [name, drawing] : buddies) {
+        const auto* label = form.findChild<tk::TLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->buddy(), drawing) << name;
+    }
     const std::pair<QWidget*, const char*> names[] = {{form.ClockJumper, "X1/X4/COM jumper"},
                                                       {form.TerminateInJumper, "LDI jumper"},
                                                       {form.TermoutJumper, "LDO jumper"},
