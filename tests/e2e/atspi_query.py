@@ -35,11 +35,14 @@ def showing(acc):
     return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(acc, depth=0):
+def walk(acc, keep=lambda acc: True, depth=0):
+    """The object and its descendants, leaving out every subtree whose root keep refuses."""
+    if not keep(acc):
+        return
     yield acc, depth
     for child in acc:
         if child is not None:
-            yield from walk(child, depth + 1)
+            yield from walk(child, keep, depth + 1)
 
 
 def shown_window(app, title):
@@ -77,9 +80,8 @@ def main(argv):
     if command == "tree":
         for window in app:
             if window is not None and showing(window):
-                for acc, depth in walk(window):
-                    if showing(acc):
-                        print(line(acc, depth))
+                for acc, depth in walk(window, showing):
+                    print(line(acc, depth))
     elif command == "focused":
         for window in app:
             for acc, _ in walk(window):
