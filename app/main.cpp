@@ -5,6 +5,7 @@
 #include "appidentity.h"
 #include "application.h"
 #include "commandline.h"
+#include "kitaccessibility.h"
 #include "mainform.h"
 #ifdef QX_TEST_HOOKS
 #include "testhooks.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
+    InstallKitAccessibility();
     ProcessCommandLine(app);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());

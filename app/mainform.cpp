@@ -29,6 +29,10 @@ TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
     if (m_layoutError.isEmpty())
         m_layoutError = BindFields();
     SetLoading(false);
+    // The page starts with the focus on the board, not on a circle (a window that is shown
+    // without a focus widget would hand it to its first circle); Tab moves on to the circles.
+    if (BoardImage1 != nullptr)
+        BoardImage1->setFocus();
     if (m_layoutError.isEmpty())
         AddLinuxPortsEntry(*this);
     if (m_layoutError.isEmpty())

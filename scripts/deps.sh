@@ -14,9 +14,9 @@ packages=(
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
 # Unit tests, benchmarks, the headless Wayland compositor, the packaging checks, the soak
-# (Xlib and XTest) and the fuzzers (clang).
+# (Xlib and XTest), the fuzzers (clang) and the accessibility bus.
 test_tools=(
-    libgtest-dev libbenchmark-dev weston xclip
+    libgtest-dev libbenchmark-dev weston xclip at-spi2-core python3-pyatspi dbus
     libx11-dev libxtst-dev clang libclang-rt-14-dev
     desktop-file-utils appstream man-db file lintian
 )

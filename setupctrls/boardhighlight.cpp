@@ -1,10 +1,12 @@
 #include "boardhighlight.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "boardimage.h"
+#include "focusoutline.h"
 #include "kittypes.h"
 #include "optiongroup.h"
 #include "shadering.h"
@@ -37,6 +39,7 @@ bool IsValidIdent(const QString& value) {
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
     resize(kDefaultSide, kDefaultSide);
+    setFocusPolicy(Qt::TabFocus);
     // The three looks are sized and filled by BuildBitmaps at the first paint.
     // The type starts at htOptions, so this always takes effect: a new circle is yellow.
     SetHighlightType(htSettings);
@@ -82,8 +85,31 @@ void TBoardHighlight::SetTitle(const QString& value) {
     FTitle = value;
     FPlainTitle = StripAccelerators(value);
     FIdentTitle = MakeIdentifier(value);
-    // Screen readers (and the end-to-end tests) find a circle by what it marks.
-    setAccessibleName(FPlainTitle);
+    UpdateAccessibleName();
+}
+
+void TBoardHighlight::SetMarks(const QString& value) {
+    if (value == FMarks)
+        return;
+    FMarks = value;
+    UpdateAccessibleName();
+}
+
+void TBoardHighlight::SetPort(int value) {
+    if (value == FPort || value < 0)
+        return;
+    FPort = value;
+    UpdateAccessibleName();
+}
+
+// Screen readers (and the end-to-end tests) tell the circles apart by this name.
+void TBoardHighlight::UpdateAccessibleName() {
+    QString name = FPlainTitle;
+    if (!FMarks.isEmpty())
+        name += QStringLiteral(": ") + FMarks;
+    if (FPort > 0)
+        name += QStringLiteral(", port ") + QString::number(FPort);
+    setAccessibleName(name);
 }
 
 // A panel is shared only within one group: linking a panel that a circle of another group
@@ -179,7 +205,13 @@ void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, CurrentLook());
+    if (hasFocus()) {
+        QImage focused = CurrentLook();
+        DrawFocusOutline(focused);
+        painter.drawImage(0, 0, focused);
+    } else {
+        painter.drawImage(0, 0, CurrentLook());
+    }
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent* /*event*/) {
@@ -210,6 +242,40 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
 void TBoardHighlight::Click() {
     tk::Fire(FOnClick, this);
     PinPopup();
+}
+
+void TBoardHighlight::Press() {
+    Enter(false);
+    Click();
+    Leave(false);
+}
+
+void TBoardHighlight::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        if (!event->isAutoRepeat())
+            Press();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Focus changes only the outline: the circle neither lights nor opens its popup.
+void TBoardHighlight::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TBoardHighlight::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // The hover: the circle lights, shows the group's popup (built on first use) and, unless the

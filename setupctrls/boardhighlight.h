@@ -20,6 +20,11 @@ class TOptionGroup;
 // panel; clicking pins the popup. At its first paint it captures the photograph under it into
 // three looks (dim, bright, glint) and lists its group in the board image's menu.
 //
+// From the keyboard a circle is a button: Tab and Shift+Tab reach it (a mouse click does not
+// focus it), Enter or Space presses it as a click with the mouse would, and while it has the
+// focus a dotted outline is drawn over its look. Its accessible name says the option, what it
+// marks on the card and the port it belongs to (Marks, Port).
+//
 // The popup is owned by the circle that builds it (it is deleted with the circle) yet is a
 // window of its own: it is a Qt::Tool child widget of the circle, which makes it a top-level
 // window that Qt destroys together with the circle and keeps above the main window.
@@ -29,6 +34,8 @@ class TBoardHighlight : public QWidget {
     Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Marks READ Marks WRITE SetMarks)
+    Q_PROPERTY(int Port READ Port WRITE SetPort)
 
 public:
     static constexpr int kDefaultSide = 65;
@@ -48,6 +55,13 @@ public:
     void SetTitle(const QString& value);
     QString PlainTitle() const { return FPlainTitle; }
     QString IdentTitle() const { return FIdentTitle; }
+    // What the circle marks on the card ("RS-422 jumper") and the port it belongs to (from 1;
+    // 0 for none). With the plain title they make the accessible name:
+    // "Communication Protocol: RS-422 jumper, port 1".
+    QString Marks() const { return FMarks; }
+    void SetMarks(const QString& value);
+    int Port() const { return FPort; }
+    void SetPort(int value);
 
     const tk::TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(tk::TNotifyEvent handler) { FOnClick = std::move(handler); }
@@ -78,6 +92,9 @@ public:
     void CMMouseLeave(tk::TMessage& message);
     // Fires OnClick, then pins the group's popup.
     void Click();
+    // What pressing the circle from the keyboard (or a screen reader's press) does: what the
+    // mouse does when it enters, clicks and leaves, so the group's popup opens pinned.
+    void Press();
 
     void LinkRadioPanel(TRadioPanel* value);
     // The popup is the active window or not: the look follows and the circle comes to the
@@ -109,10 +126,14 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void BuildBitmaps();
     void ListInMenu();
+    void UpdateAccessibleName();
 
     QImage FDimBitmap;
     QImage FGlintBitmap;
@@ -126,6 +147,8 @@ private:
     QString FTitle;
     QString FPlainTitle;
     QString FIdentTitle;
+    QString FMarks;
+    int FPort = 0;
     QMenuBar* FMainMenu = nullptr;
     bool FBitmapsBuilt = false;
     bool FCreatePopup = true;

@@ -38,7 +38,7 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
     tk::ReadRtf(helpRtf, *HelpRich->document()); // what cannot be read is left out
     HelpRich->moveCursor(QTextCursor::Start);    // the reader leaves it after the text
 
-    StartButton = new QPushButton(QStringLiteral("Start"), client);
+    StartButton = new QPushButton(QStringLiteral("&Start"), client);
     StartButton->setObjectName(QStringLiteral("StartButton"));
     StartButton->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
     SetDefaultButton(StartButton);

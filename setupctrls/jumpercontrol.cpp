@@ -1,5 +1,6 @@
 #include "jumpercontrol.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,6 +50,12 @@ void TJumperControl::SetOrientation(TOrientationType value) {
         FSwapPending = true;
     FOrientation = value;
     update();
+}
+
+void TJumperControl::StateChanged() {
+    update();
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 tk::TColor TJumperControl::BackgroundColor() const {

@@ -44,6 +44,9 @@ public:
     // The mouse click: the jumper changes its state, then fires OnClick (FireOnClick).
     virtual void Click() = 0;
 
+    // The jumper's state in words, as a screen reader says it ("fitted", "open", ...).
+    virtual QString StateText() const = 0;
+
     // The colour behind the picture: the parent radio panel's Color, else the button face.
     tk::TColor BackgroundColor() const;
 
@@ -53,6 +56,8 @@ protected:
     // Draws the whole upright picture (background included) over the bitmap's full size.
     virtual void DrawUpright(QImage& upright, const TJumperLook& look) const = 0;
     void FireOnClick() { tk::Fire(FOnClick, this); }
+    // The state changed: repaints, and tells assistive technology the new StateText.
+    void StateChanged();
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

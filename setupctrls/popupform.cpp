@@ -1,8 +1,10 @@
 #include "popupform.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "boardimage.h"
 #include "cursor.h"
 #include "kittypes.h"
+#include "memo.h"
 #include "optiongroup.h"
 #include "radiopanel.h"
 
@@ -49,6 +52,22 @@ QWidget* FirstFocusable(QWidget* panel) {
             return w;
     }
     return panel;
+}
+
+// A screen reader names a panel's lists after the option, which no label beside them says.
+// On Linux a list's own accessible name is its current entry (so that choosing another one is
+// announced) and its label comes from a label whose buddy it is: a hidden one, here.
+void NameListsAfter(QWidget* panel, const QString& option) {
+    for (QComboBox* list : panel->findChildren<QComboBox*>()) {
+        if (!list->accessibleName().isEmpty())
+            continue;
+        list->setAccessibleName(option);
+        auto* label = new QLabel(option, list->parentWidget());
+        label->setObjectName(list->objectName() + QStringLiteral("Label"));
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(list);
+        label->hide();
+    }
 }
 
 } // namespace
@@ -113,6 +132,8 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     if (panel != nullptr) {
         FMemo->setPlainText(panel->Lines().join(QLatin1Char('\n')));
         panel->SetPopupMemo(FMemo);
+        NameListsAfter(panel, caption);
+        setAccessibleDescription(FMemo->toPlainText());
     }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -149,11 +170,11 @@ void TPopupForm::BuildControls(int memoHeight) {
         tk::SetAnchors(button, anchors);
         return button;
     };
-    FPreviousButton = makeButton("PreviousButton", QStringLiteral("Previous"), kMargin,
+    FPreviousButton = makeButton("PreviousButton", QStringLiteral("&Previous"), kMargin,
                                  tk::akLeft | tk::akBottom);
-    FNextButton = makeButton("NextButton", QStringLiteral("Next"), tk::Div(cw - kButtonWidth, 2),
+    FNextButton = makeButton("NextButton", QStringLiteral("&Next"), tk::Div(cw - kButtonWidth, 2),
                              tk::TAnchors(tk::akBottom));
-    FDoneButton = makeButton("DoneButton", QStringLiteral("Done"), cw - kMargin - kButtonWidth,
+    FDoneButton = makeButton("DoneButton", QStringLiteral("&Done"), cw - kMargin - kButtonWidth,
                              tk::akRight | tk::akBottom);
     connect(FPreviousButton, &QPushButton::clicked, this,
             [this] { FHighlight->PreviousButtonClick(FPreviousButton); });
@@ -162,9 +183,10 @@ void TPopupForm::BuildControls(int memoHeight) {
     connect(FDoneButton, &QPushButton::clicked, this,
             [this] { FHighlight->DoneButtonClick(FDoneButton); });
 
-    FMemo = new QPlainTextEdit(client);
+    auto* memo = new tk::TMemo(client);
+    memo->SetReadOnly(true);
+    FMemo = memo;
     FMemo->setObjectName(QStringLiteral("StatusMemo"));
-    FMemo->setReadOnly(true);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FMemo->setGeometry(kMargin, FDoneButton->y() - kMargin - memoHeight, cw - 2 * kMargin,
                        memoHeight);
@@ -188,6 +210,17 @@ void TPopupForm::Activated(bool active) {
 void TPopupForm::WMActivate(tk::TMessage& message) {
     Activated(message.WParam != tk::WA_INACTIVE);
     message.Result = 0;
+}
+
+// Escape does what "Done" does (an open drop-down list takes its own Escape first).
+void TPopupForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        FDoneButton != nullptr) {
+        event->accept();
+        FDoneButton->click();
+        return;
+    }
+    tk::TForm::keyPressEvent(event);
 }
 
 void TPopupForm::leaveEvent(QEvent* event) {

@@ -37,6 +37,8 @@ QPoint KeepPopupOnScreen(const QRect& frame, const QSize& screen);
 // The option popup of a group of highlight circles: a sizeable, always-on-top tool window with
 // the group's option panel at the top, the panel's text in a read-only memo, "Previous",
 // "Next" and "Done" and a status bar. Closing only hides it; it is built once and shown again.
+// Escape does what "Done" does. For screen readers the panel's lists are named after the
+// option and the popup's description is the panel's text.
 //
 // The circle that builds it owns it: the popup is a Qt::Tool child of that circle, so it is a
 // top-level window of its own that goes with the circle. Its buttons, activation, closing and
@@ -101,6 +103,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "anchors.h"
 #include "arith.h"
+#include "memo.h"
 
 TTechForm::TTechForm(QWidget* owner, const QString& text, tk::TNotifyEvent closeClick)
     : TSupportForm(owner) {
@@ -10,15 +11,16 @@ TTechForm::TTechForm(QWidget* owner, const QString& text, tk::TNotifyEvent close
     SetPosition(poDefaultPosOnly);
     QWidget* client = ClientArea();
 
-    TechMemo = new QPlainTextEdit(client);
+    auto* memo = new tk::TMemo(client);
+    memo->SetReadOnly(true);
+    TechMemo = memo;
     TechMemo->setObjectName(QStringLiteral("TechMemo"));
     TechMemo->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
-    TechMemo->setReadOnly(true);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TechMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TechMemo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    CloseButton = new QPushButton(QStringLiteral("Close"), client);
+    CloseButton = new QPushButton(QStringLiteral("&Close"), client);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
     SetCancelButton(CloseButton);

@@ -13,7 +13,7 @@ void TThreeJumper::SetJumperState(TJumperState value) {
     if (value == jsOpen && !FAllowOpen)
         return;
     FJumperState = value;
-    update();
+    StateChanged();
 }
 
 void TThreeJumper::SetAllowOpen(bool value) {
@@ -42,4 +42,25 @@ void TThreeJumper::Click() {
 
 void TThreeJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
     DrawThreePinUpright(upright, FJumperState, look);
+}
+
+void TThreeJumper::SetEndPinNames(const QStringList& value) {
+    if (value == FEndPinNames)
+        return;
+    FEndPinNames = value;
+    StateChanged();
+}
+
+QString TThreeJumper::StateText() const {
+    const QString left = FEndPinNames.value(0, QStringLiteral("left pin"));
+    const QString right = FEndPinNames.value(1, QStringLiteral("right pin"));
+    switch (FJumperState) {
+    case jsLeft:
+        return QStringLiteral("shunt on %1 and middle pin").arg(left);
+    case jsRight:
+        return QStringLiteral("shunt on middle pin and %1").arg(right);
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("open");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "jumpercontrol.h"
 
 // A drawn three-pin jumper: three pins in a row and a shunt over the left pair, the right
@@ -10,6 +12,7 @@ class TThreeJumper : public TJumperControl {
     Q_OBJECT
     Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
+    Q_PROPERTY(QStringList EndPinNames READ EndPinNames WRITE SetEndPinNames)
 
 public:
     static constexpr int kDefaultWidth = 43;
@@ -22,9 +25,15 @@ public:
     void SetJumperState(TJumperState value);
     bool AllowOpen() const { return FAllowOpen; }
     void SetAllowOpen(bool value);
+    // What the card calls the left and the right pin (as drawn upright), for the state in
+    // words; "left pin" and "right pin" where it names none.
+    QStringList EndPinNames() const { return FEndPinNames; }
+    void SetEndPinNames(const QStringList& value);
 
     // The mouse click: steps the state, then fires OnClick.
     void Click() override;
+    // "open", "shunt on <left pin> and middle pin" or "shunt on middle pin and <right pin>".
+    QString StateText() const override;
 
 protected:
     void DrawUpright(QImage& upright, const TJumperLook& look) const override;
@@ -32,4 +41,5 @@ protected:
 private:
     TJumperState FJumperState = jsOpen;
     bool FAllowOpen = true;
+    QStringList FEndPinNames;
 };

@@ -12,12 +12,12 @@ void TTwoJumper::SetClosed(bool value) {
     if (FClosed == value)
         return;
     FClosed = value;
-    update();
+    StateChanged();
 }
 
 void TTwoJumper::Click() {
     FClosed = !FClosed;
-    update();
+    StateChanged();
     if (auto* panel = ExactlyAs<TRadioPanel>(parentWidget()); panel && panel->RadioEnabled())
         panel->JumperClicked(this);
     FireOnClick();
@@ -25,4 +25,8 @@ void TTwoJumper::Click() {
 
 void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
     DrawTwoPinUpright(upright, FClosed, look);
+}
+
+QString TTwoJumper::StateText() const {
+    return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
 }

@@ -20,6 +20,8 @@ public:
 
     // The mouse click: toggles, runs the parent radio panel's rule, then fires OnClick.
     void Click() override;
+    // "fitted" or "open".
+    QString StateText() const override;
 
 protected:
     void DrawUpright(QImage& upright, const TJumperLook& look) const override;

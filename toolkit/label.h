@@ -12,6 +12,7 @@ class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(tk::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -20,6 +21,10 @@ public:
     void SetCaption(const QString& value);
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment value);
+    // The control the label names (its buddy): screen readers read the label as that
+    // control's label, and an accelerator in the caption moves the focus there.
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* value) { setBuddy(value); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
 
+#include "application.h"
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "kitlayout.h"
@@ -23,19 +25,64 @@ struct CircleRow {
     QRect geometry;
     const char* panel;
     const char* title;
+    const char* spoken; // what a screen reader names it
 };
 
 const CircleRow kCircles[] = {
-    {"ProtocolHighlight3", {120, 205, 23, 14}, "ProtocolPanel", "&Communication Protocol"},
-    {"ProtocolHighlight1", {552, 177, 14, 22}, "ProtocolPanel", "&Communication Protocol"},
-    {"TermoutHighlight1", {112, 232, 14, 22}, "TermoutPanel", "&Output Termination"},
-    {"TerminHighlight1", {131, 232, 22, 14}, "TerminateInPanel", "&Input Termination"},
-    {"ClockHighlight", {510, 130, 32, 14}, "ClockPanel", "Clock &Rate"},
-    {"TermoutHighlight0", {112, 135, 14, 22}, "TermoutPanel", "&Output Termination"},
-    {"TerminHighlight0", {131, 135, 22, 14}, "TerminateInPanel", "&Input Termination"},
-    {"ProtocolHighlight0", {567, 177, 14, 22}, "ProtocolPanel", "&Communication Protocol"},
-    {"ProtocolHighlight2", {119, 299, 23, 14}, "ProtocolPanel", "&Communication Protocol"},
+    {"ProtocolHighlight3",
+     {120, 205, 23, 14},
+     "ProtocolPanel",
+     "&Communication Protocol",
+     "Communication Protocol: RS-422 jumper, port 1"},
+    {"ProtocolHighlight1",
+     {552, 177, 14, 22},
+     "ProtocolPanel",
+     "&Communication Protocol",
+     "Communication Protocol: RS485-A jumper near the right edge"},
+    {"TermoutHighlight1",
+     {112, 232, 14, 22},
+     "TermoutPanel",
+     "&Output Termination",
+     "Output Termination: LDO jumper, port 2"},
+    {"TerminHighlight1",
+     {131, 232, 22, 14},
+     "TerminateInPanel",
+     "&Input Termination",
+     "Input Termination: LDI jumper, port 2"},
+    {"ClockHighlight",
+     {510, 130, 32, 14},
+     "ClockPanel",
+     "Clock &Rate",
+     "Clock Rate: clock jumper (X1 / X4) near the top right"},
+    {"TermoutHighlight0",
+     {112, 135, 14, 22},
+     "TermoutPanel",
+     "&Output Termination",
+     "Output Termination: LDO jumper, port 1"},
+    {"TerminHighlight0",
+     {131, 135, 22, 14},
+     "TerminateInPanel",
+     "&Input Termination",
+     "Input Termination: LDI jumper, port 1"},
+    {"ProtocolHighlight0",
+     {567, 177, 14, 22},
+     "ProtocolPanel",
+     "&Communication Protocol",
+     "Communication Protocol: RS485-B jumper near the right edge"},
+    {"ProtocolHighlight2",
+     {119, 299, 23, 14},
+     "ProtocolPanel",
+     "&Communication Protocol",
+     "Communication Protocol: RS-422 jumper, port 2"},
 };
+
+QList<TBoardHighlight*> CirclesOf(const TMainForm& form) {
+    QList<TBoardHighlight*> circles;
+    for (QObject* child : form.BoardImage1->children())
+        if (auto* circle = qobject_cast<TBoardHighlight*>(child))
+            circles << circle;
+    return circles;
+}
 
 } // namespace
 
@@ -58,10 +105,7 @@ TEST(CardPage, LoadsWithoutErrorAndKeepsThePanelsOffTheMainWindow) {
 
 TEST(CardPage, CirclesInStoredOrderWithTheirPlacesTitlesAndPanels) {
     TMainForm form;
-    QList<TBoardHighlight*> circles;
-    for (QObject* child : form.BoardImage1->children())
-        if (auto* circle = qobject_cast<TBoardHighlight*>(child))
-            circles << circle;
+    const QList<TBoardHighlight*> circles = CirclesOf(form);
     ASSERT_EQ(circles.size(), 9);
     for (int i = 0; i < 9; ++i) {
         const CircleRow& row = kCircles[i];
@@ -73,8 +117,53 @@ TEST(CardPage, CirclesInStoredOrderWithTheirPlacesTitlesAndPanels) {
         EXPECT_EQ(circle->RadioPanel()->objectName(), QString::fromLatin1(row.panel));
         EXPECT_EQ(circle->HighlightType(), htSettings);
         EXPECT_TRUE(circle->CreatePopup());
-        EXPECT_EQ(circle->accessibleName(), circle->PlainTitle());
+        EXPECT_EQ(circle->accessibleName(), QString::fromLatin1(row.spoken));
     }
+}
+
+// Each label names the drawing beside it (its buddy), and the drawing is named after it.
+TEST(CardPage, LabelsNameTheirDrawings) {
+    TMainForm form;
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"Label13", form.ClockJumper},   {"Label14", form.ClockJumper},
+        {"Label1", form.ClockJumper},    {"Label22", form.TerminateInJumper},
+        {"Label21", form.TermoutJumper}, {"Label19", form._422Jumper},
+        {"Label20", form._485Jumper}};
+    for (const auto& [name, drawing] : buddies) {
+        const auto* label = form.findChild<tk::TLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->buddy(), drawing) << name;
+    }
+    const std::pair<QWidget*, const char*> names[] = {{form.ClockJumper, "X1/X4/COM jumper"},
+                                                      {form.TerminateInJumper, "LDI jumper"},
+                                                      {form.TermoutJumper, "LDO jumper"},
+                                                      {form._422Jumper, "RS422 jumper"},
+                                                      {form._485Jumper, "RS485-A jumper"}};
+    for (const auto& [drawing, name] : names)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Name),
+                  QString::fromLatin1(name));
+    EXPECT_EQ(form.ClockJumper->StateText(), QStringLiteral("shunt on X1 and middle pin"));
+}
+
+// Shown and active, the page has no circle focused; Tab walks the nine circles in stored
+// order and Shift+Tab walks back.
+TEST(CardPage, NoCircleHasTheFocusAtStartAndTabWalksThemInStoredOrder) {
+    TMainForm form;
+    tk::TApplication::Instance().SetOnIdle(nullptr); // no help window to take the activation
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(qobject_cast<TBoardHighlight*>(QApplication::focusWidget()), nullptr);
+
+    const QList<TBoardHighlight*> circles = CirclesOf(form);
+    ASSERT_EQ(circles.size(), 9);
+    for (TBoardHighlight* circle : circles) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), circle) << circle->objectName().toStdString();
+        EXPECT_FALSE(circle->Lit());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), circles[7]);
 }
 
 TEST(CardPage, TextsItemsAndStoredStatesAsStored) {

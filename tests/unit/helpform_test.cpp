@@ -201,7 +201,7 @@ TEST(HelpForm, WindowAndControls) {
 
     ASSERT_NE(help.StartButton, nullptr);
     EXPECT_EQ(help.StartButton->objectName(), QStringLiteral("StartButton"));
-    EXPECT_EQ(help.StartButton->text(), QStringLiteral("Start"));
+    EXPECT_EQ(help.StartButton->text(), QStringLiteral("&Start"));
     EXPECT_EQ(help.DefaultButton(), help.StartButton);
     EXPECT_EQ(help.CancelButton(), help.StartButton);
     help.show();

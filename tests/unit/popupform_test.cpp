@@ -59,9 +59,9 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(GeometryOf(popup, "DoneButton"), QRect(164, 133, 58, 25));
     EXPECT_EQ(GeometryOf(popup, "PopupStatus"), QRect(0, 158, 228, 19));
     EXPECT_EQ(popup->PopupStatus, popup->findChild<QStatusBar*>(QStringLiteral("PopupStatus")));
-    EXPECT_EQ(popup->PreviousButton()->text(), QStringLiteral("Previous"));
-    EXPECT_EQ(popup->NextButton()->text(), QStringLiteral("Next"));
-    EXPECT_EQ(popup->DoneButton()->text(), QStringLiteral("Done"));
+    EXPECT_EQ(popup->PreviousButton()->text(), QStringLiteral("&Previous"));
+    EXPECT_EQ(popup->NextButton()->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(popup->DoneButton()->text(), QStringLiteral("&Done"));
     EXPECT_TRUE(popup->Memo()->isReadOnly());
     EXPECT_EQ(popup->Memo()->toPlainText(), QStringLiteral("first line\nsecond line"));
     EXPECT_EQ(popup->focusWidget(), panel);

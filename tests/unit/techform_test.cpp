@@ -61,7 +61,7 @@ TEST(TechForm, WindowControlsAndGeometry) {
 
     ASSERT_NE(tech.CloseButton, nullptr);
     EXPECT_EQ(tech.CloseButton->objectName(), QStringLiteral("CloseButton"));
-    EXPECT_EQ(tech.CloseButton->text(), QStringLiteral("Close"));
+    EXPECT_EQ(tech.CloseButton->text(), QStringLiteral("&Close"));
     EXPECT_EQ(tech.CancelButton(), tech.CloseButton);
     EXPECT_EQ(tech.DefaultButton(), nullptr);
 
