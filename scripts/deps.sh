@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libjpeg62-turbo-dev
+    qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
 )
