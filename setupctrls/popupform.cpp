@@ -87,6 +87,7 @@ TPopupForm::TPopupForm(TBoardHighlight* owner, TOptionGroup* group)
 void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     TPopupPlace place;
     int memoHeight = kBareMemoHeight;
+    FPanel = panel;
     if (panel != nullptr) {
         memoHeight = panel->MemoHeight();
         SetOnActivate(panel->OnActivate());
@@ -212,6 +213,12 @@ void TPopupForm::Activated(bool active) {
 void TPopupForm::WMActivate(tk::TMessage& message) {
     Activated(message.WParam != tk::WA_INACTIVE);
     message.Result = 0;
+}
+
+void TPopupForm::showEvent(QShowEvent* event) {
+    tk::TForm::showEvent(event);
+    if (FPanel != nullptr)
+        tk::Fire(FPanel->OnPopupShow(), FPanel);
 }
 
 void TPopupForm::leaveEvent(QEvent* event) {

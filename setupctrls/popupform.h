@@ -105,6 +105,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -120,6 +121,7 @@ private:
     void FrameKnown();
 
     TBoardHighlight* FHighlight;
+    QPointer<TRadioPanel> FPanel;
     QTimer FFrameWatch;
     std::optional<QMargins> FClampedWith;
     QPointer<TOptionGroup> FGroup;

@@ -24,6 +24,8 @@ QMargins TForm::FrameMargins() const {
         if (!framed.isNull())
             return framed;
     }
+    if (!m_expectedFrame && !FramesCanBeLearned())
+        m_expectedFrame = QMargins();
     if (!m_expectedFrame) {
         m_frameProbe = std::make_unique<QWindow>();
         m_frameProbe->setFlags(windowFlags());

@@ -125,6 +125,10 @@ void SetFrameKind(QWindow& window, TFrameKind kind) {
         SetWindowType(connection, static_cast<xcb_window_t>(window.winId()), kind);
 }
 
+bool FramesCanBeLearned() {
+    return X11Connection() != nullptr;
+}
+
 QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind) {
     xcb_connection_t* connection = X11Connection();
     return connection != nullptr ? AskWindowManager(connection, probe, kind) : QMargins();

@@ -25,4 +25,7 @@ void SetFrameKind(QWindow& window, TFrameKind kind);
 // does not give estimates (its frame is then only known once a window is mapped).
 QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind);
 
+// Whether ExpectedFrameMargins can learn anything here: on X11 only.
+bool FramesCanBeLearned();
+
 } // namespace tk
