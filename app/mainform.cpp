@@ -72,6 +72,9 @@ QString TMainForm::LoadLayout() {
                      [this, &option](QObject*) { OptionBoxChange(option); });
         bound.insert(QString::fromLatin1(row.Panel) + QStringLiteral("Enter"),
                      [this, &option](QObject*) { OptionPanelEnter(option); });
+        // A popup shown without the focus entering its panel still shows the drawing's entry.
+        bound.insert(QString::fromLatin1(row.Panel) + QStringLiteral("PopupShow"),
+                     [this, &option](QObject*) { OptionPanelEnter(option); });
         for (int j = 0; j < kMaxJumpers && row.Jumpers[j] != nullptr; ++j)
             bound.insert(QString::fromLatin1(row.Jumpers[j]) + QStringLiteral("Click"),
                          [this, &option, j](QObject*) { OptionJumperClick(option, j); });

@@ -9,7 +9,7 @@ set -euo pipefail
 # Building, and running on X11 or Wayland.
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libjpeg62-turbo-dev qt6-wayland fonts-dejavu-core
+    qt6-base-dev libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core
 )
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)

@@ -102,6 +102,10 @@ void RegisterKitClasses(tk::LayoutRegistry& registry) {
                       [](QObject* c, tk::TNotifyEvent h) {
                           static_cast<TRadioPanel*>(c)->SetOnExit(std::move(h));
                       });
+    registry.AddEvent(QStringLiteral("TRadioPanel"), QStringLiteral("OnPopupShow"),
+                      [](QObject* c, tk::TNotifyEvent h) {
+                          static_cast<TRadioPanel*>(c)->SetOnPopupShow(std::move(h));
+                      });
     registry.AddEvent(QStringLiteral("TRadioPanel"), QStringLiteral("OnRadioChange"),
                       [](QObject* c, tk::TNotifyEvent h) {
                           static_cast<TRadioPanel*>(c)->SetOnRadioChange(std::move(h));

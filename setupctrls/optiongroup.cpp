@@ -200,10 +200,10 @@ void TOptionGroup::BuildMenu(TBoardHighlight* maker, QMenuBar* bar) {
     entry->setObjectName(FreeName(owner, stem));
     // The check mark changes only through SetEntryChecked: a trigger's own toggle is undone
     // before the handler runs.
-    entry->setCheckable(true);
     entry->setData(QVariant::fromValue(QPointer<TOptionGroup>(this)));
     connect(entry, &QAction::triggered, maker, [maker, entry](bool checked) {
-        entry->setChecked(!checked);
+        if (entry->isCheckable())
+            entry->setChecked(!checked);
         maker->MenuItemClick(entry);
     });
     item->addAction(entry);
@@ -212,9 +212,15 @@ void TOptionGroup::BuildMenu(TBoardHighlight* maker, QMenuBar* bar) {
     FKindMenu = item;
 }
 
+// An entry is checkable only while checked: the menu then draws nothing beside an unchecked
+// entry, not an empty check box.
 void TOptionGroup::SetEntryChecked(bool value) {
-    if (FEntry != nullptr)
-        FEntry->setChecked(value);
+    if (FEntry == nullptr)
+        return;
+    if (value)
+        FEntry->setCheckable(true);
+    FEntry->setChecked(value);
+    FEntry->setCheckable(value);
 }
 
 void TOptionGroup::ClosePopup() {

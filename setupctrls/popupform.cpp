@@ -1,5 +1,6 @@
 #include "popupform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -7,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "anchors.h"
 #include "arith.h"
@@ -87,7 +90,12 @@ QPoint KeepPopupOnScreen(const QRect& frame, const QSize& screen) {
 }
 
 TPopupForm::TPopupForm(TBoardHighlight* owner, TOptionGroup* group)
-    : tk::TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(owner), FGroup(group) {
+    : tk::TForm(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      FHighlight(owner), FGroup(group) {
+    SetFrameKind(tk::TFrameKind::Tool);
+    FFrameWatch.setInterval(kFrameWatchMilliseconds);
+    connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::FrameWatchTick);
     // A popup left open must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     // The panel it carries was laid out in the main window's font; the popup keeps that font
@@ -98,6 +106,7 @@ TPopupForm::TPopupForm(TBoardHighlight* owner, TOptionGroup* group)
 void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     TPopupPlace place;
     int memoHeight = kBareMemoHeight;
+    FPanel = panel;
     if (panel != nullptr) {
         memoHeight = panel->MemoHeight();
         SetOnActivate(panel->OnActivate());
@@ -136,8 +145,8 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
         setAccessibleDescription(FMemo->toPlainText());
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(KeepPopupOnScreen(OuterRect(), screen->geometry().size()));
+    KeepOnScreen();
+    FClampedWith = FrameMargins();
     show();
     activateWindow(); // a shown window is the active one; the focus below then counts
     if (panel != nullptr)
@@ -193,7 +202,23 @@ void TPopupForm::BuildControls(int memoHeight) {
     tk::SetAnchors(FMemo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
 }
 
+void TPopupForm::KeepOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(KeepPopupOnScreen(OuterRect(), screen->geometry().size()));
+}
+
+void TPopupForm::FrameKnown() {
+    if (!FClampedWith || !isVisible() || windowHandle() == nullptr ||
+        windowHandle()->frameMargins().isNull())
+        return;
+    const QMargins announced = *std::exchange(FClampedWith, std::nullopt);
+    if (FrameMargins() != announced)
+        KeepOnScreen();
+}
+
 bool TPopupForm::event(QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        FrameKnown();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         Activated(active);
@@ -223,14 +248,49 @@ void TPopupForm::keyPressEvent(QKeyEvent* event) {
     tk::TForm::keyPressEvent(event);
 }
 
+void TPopupForm::showEvent(QShowEvent* event) {
+    tk::TForm::showEvent(event);
+    if (FPanel != nullptr)
+        tk::Fire(FPanel->OnPopupShow(), FPanel);
+}
+
 void TPopupForm::leaveEvent(QEvent* event) {
     MouseLeft();
     tk::TForm::leaveEvent(event);
 }
 
+void TPopupForm::SetCloseOnLeave(bool value) {
+    FCloseOnLeave = value;
+    if (value)
+        WatchFrame(); // the mouse may have come in over the frame, which sends no notices
+    else
+        FFrameWatch.stop();
+}
+
 void TPopupForm::MouseLeft() {
-    if (FCloseOnLeave && !tk::PtInRect(OuterRect(), tk::CursorPos()))
+    if (!FCloseOnLeave)
+        return;
+    if (!tk::PtInRect(OuterRect(), tk::CursorPos()))
         Close();
+    else
+        WatchFrame();
+}
+
+void TPopupForm::WatchFrame() {
+    if (!tk::PtInRect(geometry(), tk::CursorPos()))
+        FFrameWatch.start();
+}
+
+// An open drop-down list of the panel may reach past the popup; the cursor on it still counts
+// as inside.
+void TPopupForm::FrameWatchTick() {
+    const QPoint cursor = tk::CursorPos();
+    if (!FCloseOnLeave || !isVisible() || tk::PtInRect(geometry(), cursor)) {
+        FFrameWatch.stop();
+    } else if (!tk::PtInRect(OuterRect(), cursor) && QApplication::activePopupWidget() == nullptr) {
+        FFrameWatch.stop();
+        Close();
+    }
 }
 
 void TPopupForm::CMMouseLeave(tk::TMessage& /*message*/) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -57,7 +58,7 @@ public:
     TBoardHighlight* Highlight() const { return FHighlight; }
     // Set when the mouse moved from the circle into the popup: leaving the popup closes it.
     bool CloseOnLeave() const { return FCloseOnLeave; }
-    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+    void SetCloseOnLeave(bool value);
 
     // The circle is going away: nothing more is reported to its group.
     void ForgetGroup() { FGroup = nullptr; }
@@ -100,15 +101,32 @@ public:
     static constexpr int kButtonHeight = 25;
     static constexpr int kButtonsFromBottom = 44;
     static constexpr int kStatusHeight = 19;
+    // How often the cursor is looked at while it is on the window manager's frame.
+    static constexpr int kFrameWatchMilliseconds = 20;
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // No leave notice comes when the cursor leaves the popup from the window manager's frame,
+    // which is not the popup's own: while the cursor is on the frame, the popup looks at it
+    // every few milliseconds, until it is back in the client area or outside (then closed).
+    void WatchFrame();
+    void FrameWatchTick();
+    // Keeps the outer frame on the screen; the margins it counted with are kept until the
+    // window manager has framed the popup, which then corrects the place once if its frame
+    // differs from what it announced.
+    void KeepOnScreen();
+    void FrameKnown();
+
     TBoardHighlight* FHighlight;
+    QPointer<TRadioPanel> FPanel;
+    QTimer FFrameWatch;
+    std::optional<QMargins> FClampedWith;
     QPointer<TOptionGroup> FGroup;
     bool FCloseOnLeave = false;
     QPlainTextEdit* FMemo = nullptr;

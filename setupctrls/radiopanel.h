@@ -68,6 +68,10 @@ public:
     void SetOnEnter(tk::TNotifyEvent handler) { FOnEnter = std::move(handler); }
     const tk::TNotifyEvent& OnExit() const { return FOnExit; }
     void SetOnExit(tk::TNotifyEvent handler) { FOnExit = std::move(handler); }
+    // The popup carrying the panel has been shown, whether or not the focus then enters the
+    // panel (a window manager may keep the focus elsewhere).
+    const tk::TNotifyEvent& OnPopupShow() const { return FOnPopupShow; }
+    void SetOnPopupShow(tk::TNotifyEvent handler) { FOnPopupShow = std::move(handler); }
 
     // The radio rule, run by a clicked two-pin jumper of this panel when RadioEnabled: the
     // clicked jumper ends closed, every other two-pin jumper open; OnRadioChange fires with
@@ -102,4 +106,5 @@ private:
     TBevelCut FBevelOuter = bvNone;
     tk::TNotifyEvent FOnEnter;
     tk::TNotifyEvent FOnExit;
+    tk::TNotifyEvent FOnPopupShow;
 };

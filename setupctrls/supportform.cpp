@@ -83,8 +83,9 @@ void TSupportForm::CenterOnMainForm() {
     const QWidget* main = parentWidget();
     if (main == nullptr)
         return;
-    const QRect over = main->frameGeometry();
-    const QSize outer = frameGeometry().size();
+    const auto* form = qobject_cast<const tk::TForm*>(main);
+    const QRect over = form != nullptr ? form->OuterRect() : main->frameGeometry();
+    const QSize outer = OuterRect().size();
     int left = over.left() + (over.width() - outer.width()) / 2;
     int top = over.top() + (over.height() - outer.height()) / 2;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include "windowframe.h"
 
 namespace tk {
 
@@ -16,13 +19,26 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
 }
 
 QMargins TForm::FrameMargins() const {
-    // Before the window exists there is no frame; Qt then reports a one-pixel stand-in.
-    if (!testAttribute(Qt::WA_WState_Created))
-        return QMargins();
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (isVisible() && windowHandle() != nullptr) {
+        const QMargins framed = windowHandle()->frameMargins();
+        if (!framed.isNull())
+            return framed;
+    }
+    if (!m_expectedFrame && !FramesCanBeLearned())
+        m_expectedFrame = QMargins();
+    if (!m_expectedFrame) {
+        m_frameProbe = std::make_unique<QWindow>();
+        m_frameProbe->setFlags(windowFlags());
+        m_expectedFrame = ExpectedFrameMargins(*m_frameProbe, m_frameKind);
+    }
+    return *m_expectedFrame;
+}
+
+QRect TForm::OuterRect() const {
+    const QMargins m = FrameMargins();
+    if (isVisible())
+        return geometry().marginsAdded(m);
+    return QRect(pos(), size().grownBy(m));
 }
 
 void TForm::SetOuterBounds(int left, int top, int width, int height) {
@@ -95,6 +111,16 @@ void TForm::SetMenu(QMenuBar* value) {
         setMenuBar(value);
 }
 
+void TForm::scheduleFillWorkArea() {
+    if (m_align != alClient || m_fillScheduled)
+        return;
+    m_fillScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fillScheduled = false;
+        fillWorkArea();
+    });
+}
+
 void TForm::fillWorkArea() {
     if (m_align != alClient ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
@@ -103,16 +129,41 @@ void TForm::fillWorkArea() {
     if (s == nullptr)
         return;
     const QRect area = s->availableGeometry();
-    const QMargins m = FrameMargins();
-    setGeometry(area.marginsRemoved(m));
+    if (OuterRect() != area)
+        setGeometry(area.marginsRemoved(FrameMargins()));
+}
+
+void TForm::SetFrameKind(TFrameKind value) {
+    if (m_frameKind == value)
+        return;
+    m_frameKind = value;
+    m_expectedFrame.reset();
+}
+
+// The window exists natively by now and is not yet mapped: the window manager reads the frame
+// kind when it is.
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_frameKind != TFrameKind::Ordinary && windowHandle() != nullptr)
+        tk::SetFrameKind(*windowHandle(), m_frameKind);
 }
 
 void TForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        // The window manager may still be settling the frame; align once it has.
-        QTimer::singleShot(0, this, [this] { fillWorkArea(); });
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        scheduleFillWorkArea();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        scheduleFillWorkArea();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        scheduleFillWorkArea();
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
@@ -134,7 +185,9 @@ QSize ParentOuterSize(const QWidget* parent) {
         return QSize();
     if (const auto* form = qobject_cast<const TForm*>(parent->parentWidget());
         form != nullptr && form->ClientArea() == parent)
-        return form->frameGeometry().size();
+        return form->OuterRect().size();
+    if (const auto* form = qobject_cast<const TForm*>(parent))
+        return form->OuterRect().size();
     if (parent->isWindow())
         return parent->frameGeometry().size();
     return parent->size();

@@ -4,8 +4,12 @@
 #include <QMenuBar>
 #include <QRect>
 #include <QSize>
+#include <QWindow>
+#include <memory>
+#include <optional>
 
 #include "colors.h"
+#include "windowframe.h"
 
 namespace tk {
 
@@ -15,7 +19,7 @@ enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 // A top-level window with a menu bar and a client area below it.
 //
 // Left, Top, Width and Height of a form are its outer frame as the window system reports it
-// (frameGeometry). Components placed "on the form" are children of ClientArea(), which lies
+// (OuterRect). Components placed "on the form" are children of ClientArea(), which lies
 // below the menu bar. While Loading() is set the form is applying its stored layout.
 class TForm : public QMainWindow {
     Q_OBJECT
@@ -40,19 +44,26 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& value) { setWindowTitle(value); }
 
-    QRect OuterRect() const { return frameGeometry(); }
-    int Left() const { return frameGeometry().left(); }
-    int Top() const { return frameGeometry().top(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    // The outer frame: the client area's geometry grown by the frame margins (before the first
+    // showing, where move() put the frame and the client size grown by the margins).
+    QRect OuterRect() const;
+    int Left() const { return OuterRect().left(); }
+    int Top() const { return OuterRect().top(); }
+    int Width() const { return OuterRect().width(); }
+    int Height() const { return OuterRect().height(); }
     void SetLeft(int value) { move(value, Top()); }
     void SetTop(int value) { move(Left(), value); }
     void SetWidth(int value) { SetOuterSize(value, Height()); }
     void SetHeight(int value) { SetOuterSize(Width(), value); }
-    // Places the outer frame; before the frame is known the margins count as zero.
     void SetOuterBounds(int left, int top, int width, int height);
     void SetOuterSize(int width, int height);
+    // The window manager's frame around the client area: as it stands once the window is
+    // shown and framed; before that, the frame the window manager said it would give a window
+    // of this kind (asked once, at the first need). Zero where windows get no frame.
     QMargins FrameMargins() const;
+    // The kind of frame the window manager gives the window; set before it is first shown.
+    TFrameKind FrameKind() const { return m_frameKind; }
+    void SetFrameKind(TFrameKind value);
 
     TColor Color() const { return m_color; }
     void SetColor(TColor value);
@@ -86,17 +97,28 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Aligns the outer frame to the work area once the current events are through: the
+    // window manager may still be settling the frame (a restored window gets its borders back
+    // after the state has changed), and a window moved or resized by the user goes back.
+    void scheduleFillWorkArea();
     void fillWorkArea();
 
     QWidget* m_client;
+    mutable std::optional<QMargins> m_expectedFrame;
+    mutable std::unique_ptr<QWindow> m_frameProbe; // stands in for the window when asking
+    TFrameKind m_frameKind = TFrameKind::Ordinary;
     TColor m_color = clBtnFace;
     int m_tag = 0;
     bool m_loading = false;
     TAlign m_align = alNone;
     bool m_painted = false;
+    bool m_fillScheduled = false;
 };
 
 // The form whose stored layout is being applied to `widget`, if any.

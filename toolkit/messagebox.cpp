@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QMessageBox>
+#include <QWindow>
 #include <utility>
 
 namespace tk {
@@ -67,8 +68,14 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& tex
                                                               : buttons.order.first());
     if (buttons.escape != QMessageBox::NoButton)
         box->setEscapeButton(buttons.escape);
-    if (flags & MB_TOPMOST)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (flags & (MB_TOPMOST | MB_SETFOREGROUND)) {
+        // Above every window of the program, its stay-on-top windows included: the box is
+        // made transient for the program as a whole rather than for its parent, which may
+        // itself lie under one of them. It stays centred over its parent.
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, (flags & MB_TOPMOST) != 0);
+        box->winId();
+        box->windowHandle()->setTransientParent(nullptr);
+    }
     return box;
 }
 

@@ -11,12 +11,12 @@ HELP_WIN=$(xdotool search --sync --onlyvisible --name '^Instructions for Setting
 [[ "$(xprop -id "$HELP_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
     fail "the help window does not stay on top"
 
-# Centred over the maximised main window.
+# Its frame is centred over the maximised main window's frame.
 read -r hx hy hw hh < <(frame_geometry "$HELP_WIN")
 read -r mx my mw mh < <(frame_geometry "$MAIN_WIN")
 dx=$(((hx + hw / 2) - (mx + mw / 2)))
 dy=$(((hy + hh / 2) - (my + mh / 2)))
-((dx * dx <= 100 && dy * dy <= 400)) || fail "help window not centred (off by $dx,$dy)"
+((dx * dx <= 1 && dy * dy <= 1)) || fail "help window's frame not centred (off by $dx,$dy)"
 
 import -window root "$ARTIFACTS/helpwindow.png"
 

@@ -66,6 +66,9 @@ settings_checks() {
     menu=$(visible_menu)
     import -window root "$menu_shot"
     rows=$(checked_rows "$menu_shot" "$menu" 4)
+    # An unchecked entry shows nothing beside it, no empty box.
+    [[ "$(marked_rows "$menu_shot" "$menu" 4)" == "$rows" ]] ||
+        fail "Settings rows '$(marked_rows "$menu_shot" "$menu" 4)' show a mark, only '$rows' are checked"
     xdotool key Escape
     wait_until menu_closed || fail "Escape did not close the menu"
     echo "$rows"

@@ -44,11 +44,12 @@ holds_for() {
 }
 
 # Starts the program (or the given test program built from the card page) in a new X session
-# and waits for its main window "Setup". PROGRAM_CLASS is the window class of its windows.
+# on a screen of SCREEN_SIZE (1280x1024 unless set) and waits for its main window "Setup".
+# PROGRAM_CLASS is the window class of its windows.
 start_program() {
     local program=${1:-$QX_PROGRAM}
     PROGRAM_CLASS=$(basename "$program")
-    start_xsession 1280x1024
+    start_xsession "${SCREEN_SIZE:-1280x1024}"
     trap cleanup EXIT
     "$program" &
     PROGRAM_PID=$!
@@ -187,6 +188,26 @@ checked_rows() {
         awk -F'[,:() ]+' -v h="$h" -v n="$3" '
             NR > 1 && $3 + 0 < 64 { hits[int($2 * n / h)]++ }
             END { for (r = 0; r < n; r++) if (hits[r] >= 3) printf "%d ", r }'
+}
+
+# Rows (from 0) of an open menu of N equal rows with anything drawn in the check-mark column,
+# a check mark or an empty box: FILE MENU_WINDOW N. A pixel counts when it stands out from its
+# row's background, read at the column's second pixel.
+marked_rows() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$2")
+    convert "$1" -crop "24x$h+$x+$y" +repage -colorspace Gray -depth 8 txt:- |
+        awk -F'[,:() ]+' -v h="$h" -v n="$3" '
+            NR > 1 && $1 == 1 { background = $3 }
+            NR > 1 && $1 > 1 && ($3 - background > 40 || background - $3 > 40) {
+                hits[int($2 * n / h)]++
+            }
+            END { for (r = 0; r < n; r++) if (hits[r] >= 3) printf "%d ", r }'
+}
+
+# The window manager's work area as "x y width height".
+work_area() {
+    xprop -root _NET_WORKAREA | sed -E 's/.*= //; s/,//g' | awk '{ print $1, $2, $3, $4 }'
 }
 
 # Mean column of the maroon (#800000) pixels of a region, "none" when there are none:

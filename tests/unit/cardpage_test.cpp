@@ -228,12 +228,27 @@ TEST(CardPage, ABrokenLayoutNamesWhatIsWrong) {
         registry.AddEvent(QStringLiteral("TForm"), QStringLiteral("OnCreate"),
                           [](QObject*, tk::TNotifyEvent) {});
         tk::LayoutHandlers handlers;
-        for (const char* name :
-             {"FormCreate", "Exit2Click", "Howtousethisprogram1Click", "TechnicalSupport1Click",
-              "ClockBoxChange", "ClockJumperClick", "ClockPanelEnter", "ProtocolBoxChange",
-              "_422JumperClick", "_485JumperClick", "ProtocolPanelEnter", "TermoutBoxChange",
-              "TerminateInBoxChange", "TermoutJumperClick", "TerminateInJumperClick",
-              "TerminateInPanelEnter", "TermoutPanelEnter"})
+        for (const char* name : {"FormCreate",
+                                 "Exit2Click",
+                                 "Howtousethisprogram1Click",
+                                 "TechnicalSupport1Click",
+                                 "ClockBoxChange",
+                                 "ClockJumperClick",
+                                 "ClockPanelEnter",
+                                 "ProtocolBoxChange",
+                                 "_422JumperClick",
+                                 "_485JumperClick",
+                                 "ProtocolPanelEnter",
+                                 "TermoutBoxChange",
+                                 "TerminateInBoxChange",
+                                 "TermoutJumperClick",
+                                 "TerminateInJumperClick",
+                                 "TerminateInPanelEnter",
+                                 "TermoutPanelEnter",
+                                 "ClockPanelPopupShow",
+                                 "ProtocolPanelPopupShow",
+                                 "TerminateInPanelPopupShow",
+                                 "TermoutPanelPopupShow"})
             handlers.insert(QString::fromLatin1(name), [](QObject*) {});
         broken.replace(QStringLiteral("MainForm: TMainForm"), QStringLiteral("MainForm: TForm"));
         const QString error =
@@ -353,6 +368,7 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(testsupport::WaitFor([&] { return form.HasPainted(); }));
+    form.ClockPanel->SetOnPopupShow({}); // only the focus entering can set the list
     form.ClockJumper->SetJumperState(jsRight);
     tk::TMessage enter{tk::CM_MOUSEENTER, 0, 0, 0};
     form.ClockHighlight->CMMouseEnter(enter);
@@ -361,6 +377,46 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
     // The keys reach the list at once, and the labels keep fitting their captions in the popup.
     EXPECT_EQ(QApplication::focusWidget(), form.ClockBox);
     EXPECT_EQ(form.Label1->width(), form.Label1->fontMetrics().horizontalAdvance("COM"));
+}
+
+// A popup shown without the focus entering its panel (the window manager keeps it elsewhere:
+// the enter handlers never run) still shows in its list the entry its drawing shows.
+TEST(OptionBindings, APopupShownWithoutTheFocusShowsTheEntryOfTheDrawing) {
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return form.HasPainted(); }));
+    const struct {
+        TBoardHighlight* circle;
+        TRadioPanel* panel;
+        tk::TComboBox* box;
+        std::function<void()> setSecond;
+    } popups[] = {
+        {form.ClockHighlight, form.ClockPanel, form.ClockBox,
+         [&] { form.ClockJumper->SetJumperState(jsRight); }},
+        {form.ProtocolHighlight3, form.ProtocolPanel, form.ProtocolBox,
+         [&] {
+             form._422Jumper->SetClosed(true);
+             form._485Jumper->SetClosed(false);
+         }},
+        {form.findChild<TBoardHighlight*>("TermoutHighlight1"), form.TermoutPanel, form.TermoutBox,
+         [&] { form.TermoutJumper->SetClosed(false); }},
+        {form.findChild<TBoardHighlight*>("TerminHighlight1"), form.TerminateInPanel,
+         form.TerminateInBox, [&] { form.TerminateInJumper->SetClosed(false); }},
+    };
+    for (const auto& p : popups) {
+        const std::string name = p.panel->objectName().toStdString();
+        p.panel->SetOnEnter({});
+        // First showing, the drawing at its stored (first) entry.
+        p.circle->Enter(false);
+        EXPECT_EQ(p.box->ItemIndex(), 0) << name;
+        p.circle->Popup()->Close();
+        // Shown again after the drawing changed.
+        p.setSecond();
+        p.circle->Enter(false);
+        EXPECT_EQ(p.box->ItemIndex(), 1) << name;
+        p.circle->Popup()->Close();
+    }
 }
 
 // A photograph that cannot be decoded is reported in a message box; the page goes on with an
