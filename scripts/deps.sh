@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libjpeg62-turbo-dev
     libgtest-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

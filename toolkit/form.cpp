@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "fontfamilies.h"
+
 namespace tk {
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
@@ -70,8 +72,9 @@ void TForm::SetWindowState(TWindowState value) {
 }
 
 void TForm::SetFontName(const QString& value) {
+    m_fontName = value;
     QFont f = font();
-    f.setFamilies({value});
+    f.setFamilies({InstalledFamily(value)});
     setFont(f);
 }
 
