@@ -81,8 +81,8 @@ public:
     void SetOnDeactivate(tk::TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
 
     // Close: raises OnClose, then hides the window unless the handler said caNone. The close
-    // box takes the same way.
-    void Close() { close(); }
+    // box takes the same way. The native window stays, so showing the popup again is cheap.
+    void Close();
 
     // The popup became the active window or stopped being it.
     void Activated(bool active);
@@ -105,6 +105,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Raises OnClose; true when the window is to be hidden.
+    bool CloseAllowed();
+
     TBoardHighlight* FHighlight;
     QPointer<TOptionGroup> FGroup;
     bool FCloseOnLeave = false;
