@@ -111,6 +111,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QImage ParentSurfaceUnder() const;
     void BuildBitmaps();
     void ListInMenu();
 
