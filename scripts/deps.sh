@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libjpeg62-turbo-dev
     libgtest-dev libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-dejavu-extra
+    time bc
 )
 
 missing=()
