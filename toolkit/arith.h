@@ -23,8 +23,18 @@ inline int64_t Round(double value) {
     return whole + up - down;
 }
 
+// The same for single precision, in single precision: from 2^23 on every float is whole, and
+// below that the truncated part fits an int.
 inline int64_t Round(float value) {
-    return Round(static_cast<double>(value));
+    constexpr float kWholeFrom = 8388608.0f; // 2^23
+    if (!(value > -kWholeFrom && value < kWholeFrom))
+        return static_cast<int64_t>(value);
+    const int whole = static_cast<int>(value); // toward zero
+    const float fraction = value - static_cast<float>(whole);
+    const bool odd = (whole & 1) != 0;
+    const int up = (fraction > 0.5f) | ((fraction == 0.5f) & odd);
+    const int down = (fraction < -0.5f) | ((fraction == -0.5f) & odd);
+    return whole + up - down;
 }
 
 // Integer division truncating toward zero: Div(-99, 2) == -49.
