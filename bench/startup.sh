@@ -21,13 +21,19 @@ command -v /usr/bin/time >/dev/null || { echo "GNU time is missing (scripts/deps
 samples=$(mktemp -d)
 trap 'rm -rf "$samples"' EXIT
 
-# One run: appends "wall cpu rss_kb" to the named sample file.
+# One run: appends "wall cpu rss_kb" to the named sample file. Wall time from the clock, CPU
+# time (user + system, in milliseconds) from the shell's accounting of its children, peak RSS
+# from GNU time.
 measure() {
     local name=$1
     shift
-    /usr/bin/time -f '%e %U %S %M' -o "$samples/one" "$@" >/dev/null 2>&1 ||
+    local start end cpu
+    start=$(date +%s%N)
+    cpu=$( (/usr/bin/time -f '%M' -o "$samples/rss" "$@" >/dev/null 2>&1 || exit 1; times) |
+        tail -n1 | awk '{ n = split($0, t, /[ms ]+/); print 60 * t[1] + t[2] + 60 * t[3] + t[4] }') ||
         { echo "$name failed" >&2; exit 1; }
-    awk '{ printf "%.3f %.3f %d\n", $1, $2 + $3, $4 }' "$samples/one" >>"$samples/$name"
+    end=$(date +%s%N)
+    echo "$(echo "($end - $start) / 1000000000" | bc -l) $cpu $(cat "$samples/rss")" >>"$samples/$name"
 }
 
 median() { # column of a sample file
