@@ -1,12 +1,16 @@
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 
 #include "appidentity.h"
 #include "application.h"
+#include "boardhighlight.h"
 #include "commandline.h"
 #include "kitaccessibility.h"
 #include "mainform.h"
+#include "setupsupporter.h"
 #ifdef QX_TEST_HOOKS
 #include "testhooks.h"
 #endif
@@ -16,6 +20,31 @@ void Report(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
 }
+
+// For start-up measurements only (bench/startup.sh): with QX_BENCH_QUIT=ready the program
+// quits at the first idle moment after the supporter has built its windows; with
+// QX_BENCH_QUIT=popups it first opens every circle's popup pinned and quits at the idle
+// moment after that.
+void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    auto popupsOpened = std::make_shared<bool>(!openPopups);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
+                     [&mainForm, popupsOpened] {
+                         if (mainForm.SetSup == nullptr || mainForm.SetSup->HelpForm() == nullptr)
+                             return;
+                         if (*popupsOpened) {
+                             QCoreApplication::quit();
+                             return;
+                         }
+                         for (auto* circle : mainForm.findChildren<TBoardHighlight*>()) {
+                             circle->Enter(false);
+                             circle->Click();
+                             circle->Leave(false);
+                         }
+                         *popupsOpened = true;
+                     });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,6 +75,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tk::TApplication::Instance().SetMainForm(&mainForm);
+    const QByteArray benchQuit = qgetenv("QX_BENCH_QUIT");
+    if (benchQuit == "ready" || benchQuit == "popups")
+        QuitWhenReady(mainForm, benchQuit == "popups");
     mainForm.show();
 #ifdef QX_TEST_HOOKS
     InstallTestHooks(mainForm);

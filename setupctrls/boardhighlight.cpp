@@ -168,14 +168,26 @@ const QImage& TBoardHighlight::CurrentLook() const {
     return FDimBitmap;
 }
 
-// Captures what the parent itself has drawn under the circle (its own surface, not its other
-// children) and tints it into the three looks.
-void TBoardHighlight::BuildBitmaps() {
+// What the parent itself draws under the circle (its own surface, not its other children): on
+// a board image, straight from its photograph; otherwise rendered.
+QImage TBoardHighlight::ParentSurfaceUnder() const {
+    QWidget* parent = parentWidget();
+    if (const auto* board = ExactlyAs<TBoardImage>(parent)) {
+        QImage picture = board->PictureUnder(geometry());
+        if (!picture.isNull())
+            return picture;
+    }
     QImage under(width(), height(), QImage::Format_RGB32);
     under.fill(Qt::black);
-    if (QWidget* parent = parentWidget())
+    if (parent != nullptr)
         parent->render(&under, QPoint(), QRegion(geometry()),
                        QWidget::RenderFlags(QWidget::DrawWindowBackground));
+    return under;
+}
+
+// Tints what lies under the circle into the three looks.
+void TBoardHighlight::BuildBitmaps() {
+    const QImage under = ParentSurfaceUnder();
     struct Look {
         QImage* bitmap;
         float alpha;

@@ -131,6 +131,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QImage ParentSurfaceUnder() const;
     void BuildBitmaps();
     void ListInMenu();
     void UpdateAccessibleName();

@@ -135,6 +135,16 @@ void TBoardImage::MoveToCentre() {
     update();
 }
 
+QImage TBoardImage::PictureUnder(const QRect& area) const {
+    if (!FPicture->HasGraphic() || FPicture->GraphicTransparent())
+        return {};
+    const QImage& graphic = FPicture->Graphic();
+    const QRect dest = DestRect();
+    if (graphic.hasAlphaChannel() || dest.size() != graphic.size() || !dest.contains(area))
+        return {};
+    return graphic.copy(area.translated(-dest.topLeft())).convertToFormat(QImage::Format_RGB32);
+}
+
 void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
     if (!FPositionSaved) {
         FSavedLeft = x();

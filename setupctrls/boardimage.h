@@ -58,6 +58,9 @@ public:
 
     void SetBounds(int left, int top, int width, int height);
     QRect DestRect() const;
+    // The pixels the panel itself draws over `area` (client coordinates), copied from the
+    // decoded photograph where it is drawn there opaque and unscaled; null otherwise.
+    QImage PictureUnder(const QRect& area) const;
     bool CanAutoSize(int& newWidth, int& newHeight) const;
 
     // Qt has no palettes to realise: no palette change is ever requested and no graphic

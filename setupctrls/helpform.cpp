@@ -6,6 +6,7 @@
 #include "application.h"
 #include "arith.h"
 #include "boardimage.h"
+#include "fontfamilies.h"
 #include "message.h"
 #include "rtfreader.h"
 
@@ -18,10 +19,7 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
 
     HelpLabel = new tk::TLabel(client);
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
-    QFont labelFont(QStringLiteral("Verdana"));
-    labelFont.setPointSize(kLabelPointSize);
-    labelFont.setBold(true);
-    HelpLabel->setFont(labelFont);
+    HelpLabel->setFont(tk::KitFont(QStringLiteral("Verdana"), kLabelPointSize, true));
     HelpLabel->SetAlignment(tk::taCenter);
     HelpLabel->SetCaption(QStringLiteral("How to use this program"));
     AlignToTop(HelpLabel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anchors.h"
+#include "fontfamilies.h"
 
 QStringList ListCardLines(QObject* sender, int32_t count, const TPCIEvent& getCardString) {
     QStringList lines;
@@ -27,10 +28,7 @@ TPCIForm::TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent clos
     PCIMemo = new QPlainTextEdit(client);
     PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
     PCIMemo->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(kMemoPointSize);
-    font.setBold(true);
-    PCIMemo->setFont(font);
+    PCIMemo->setFont(tk::KitFont(QStringLiteral("Tahoma"), kMemoPointSize, true));
     PCIMemo->setReadOnly(true);
     PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PCIMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

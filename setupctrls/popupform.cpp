@@ -297,12 +297,22 @@ void TPopupForm::CMMouseLeave(tk::TMessage& /*message*/) {
     MouseLeft();
 }
 
-void TPopupForm::closeEvent(QCloseEvent* event) {
+bool TPopupForm::CloseAllowed() {
     TCloseAction action = caHide;
     if (FOnClose)
         FOnClose(this, action);
-    if (action == caNone)
-        event->ignore();
-    else
-        event->accept();
+    return action != caNone;
+}
+
+// QWidget::close() and an accepted close event would destroy the native window (Qt destroys a
+// closed top-level QWindow), and every later showing would create it anew. Closing here only
+// hides.
+void TPopupForm::Close() {
+    if (CloseAllowed())
+        hide();
+}
+
+void TPopupForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Close();
 }

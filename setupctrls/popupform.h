@@ -84,8 +84,8 @@ public:
     void SetOnDeactivate(tk::TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
 
     // Close: raises OnClose, then hides the window unless the handler said caNone. The close
-    // box takes the same way.
-    void Close() { close(); }
+    // box takes the same way. The native window stays, so showing the popup again is cheap.
+    void Close();
 
     // The popup became the active window or stopped being it.
     void Activated(bool active);
@@ -122,6 +122,8 @@ private:
     // differs from what it announced.
     void KeepOnScreen();
     void FrameKnown();
+    // Raises OnClose; true when the window is to be hidden.
+    bool CloseAllowed();
 
     TBoardHighlight* FHighlight;
     QPointer<TRadioPanel> FPanel;

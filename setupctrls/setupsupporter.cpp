@@ -10,6 +10,7 @@
 
 #include "anchors.h"
 #include "application.h"
+#include "fontfamilies.h"
 #include "helpform.h"
 #include "llqlxdrv.h"
 #include "messagebox.h"
@@ -137,10 +138,7 @@ void TSetupSupporter::DisplayPCIClick(QObject* /*sender*/) {
 void TSetupSupporter::BuildHeaderLabel(tk::TForm* main) {
     FHeaderLabel = new tk::TLabel(main->ClientArea());
     FHeaderLabel->setObjectName(QStringLiteral("HeaderLabel"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(kHeaderPointSize);
-    font.setBold(true);
-    FHeaderLabel->setFont(font);
+    FHeaderLabel->setFont(tk::KitFont(QStringLiteral("Tahoma"), kHeaderPointSize, true));
     QPalette palette = FHeaderLabel->palette();
     palette.setColor(QPalette::WindowText, tk::ToQColor(0));
     FHeaderLabel->setPalette(palette);

@@ -23,7 +23,7 @@ constexpr int kGreen = 1;
 constexpr int kRed = 2;
 constexpr int kBytesPerPixel = 4;
 
-uchar Blend(float base, float k, float tint, float w) {
+[[gnu::always_inline]] inline uchar Blend(float base, float k, float tint, float w) {
     const float mixed = base * k + tint * w;
     return static_cast<uchar>(std::clamp<int64_t>(tk::Round(mixed), 0, 255));
 }

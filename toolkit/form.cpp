@@ -7,6 +7,8 @@
 
 #include "windowframe.h"
 
+#include "fontfamilies.h"
+
 namespace tk {
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
@@ -86,8 +88,9 @@ void TForm::SetWindowState(TWindowState value) {
 }
 
 void TForm::SetFontName(const QString& value) {
+    m_fontName = value;
     QFont f = font();
-    f.setFamilies({value});
+    f.setFamilies({InstalledFamily(value)});
     setFont(f);
 }
 

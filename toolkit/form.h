@@ -84,7 +84,9 @@ public:
 
     // The form's font; a negative height is the character height in pixels, a positive one
     // the size in points.
-    QString FontName() const { return font().family(); }
+    // The family asked for is the name reported; the font is made with its installed stand-in
+    // (fontfamilies.h).
+    QString FontName() const { return m_fontName.isEmpty() ? font().family() : m_fontName; }
     void SetFontName(const QString& value);
     int FontHeight() const;
     void SetFontHeight(int value);
@@ -117,6 +119,7 @@ private:
     int m_tag = 0;
     bool m_loading = false;
     TAlign m_align = alNone;
+    QString m_fontName;
     bool m_painted = false;
     bool m_fillScheduled = false;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cp1252.h"
+#include "fontfamilies.h"
 #include "rtfkeywords.h"
 
 namespace tk {
@@ -631,7 +632,7 @@ QTextCharFormat RtfParser::MakeFormat(const CharProps& p) const {
     if (font == fonts_.constEnd())
         font = fonts_.constFind(defaultFont_);
     if (font != fonts_.constEnd())
-        f.setFontFamilies({*font});
+        f.setFontFamilies({InstalledFamily(*font)});
     if (p.color >= 0 && static_cast<size_t>(p.color) < colors_.size() && colors_[p.color])
         f.setForeground(*colors_[p.color]);
     return f;

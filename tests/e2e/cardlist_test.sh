@@ -69,7 +69,10 @@ read -r cx _ cw _ < <(window_geometry "$MAIN_WIN")
 menu_bottom=$(client_top "$shot")
 read -r hw hx < <(convert "$shot" -crop "${cw}x$((2 * HEADER_FONT_PX))+$cx+$menu_bottom" \
     +repage -colorspace Gray -threshold 50% -negate -trim -format '%w %X\n' info:)
+# The family that stands for Tahoma where it is not installed (README, "Fonts").
 header_font=$(fc-match -f '%{file}' 'Tahoma:bold')
+[[ "$(fc-match -f '%{family}' 'Tahoma')" == *Tahoma* ]] ||
+    header_font=$(fc-match -f '%{file}' 'DejaVu Sans Condensed:bold')
 text_width() {
     convert -font "$header_font" -pointsize "$HEADER_FONT_PX" -density 72 label:"$1" -trim \
         -format '%w' info:

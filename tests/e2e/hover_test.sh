@@ -47,7 +47,11 @@ wait_until is_dark || fail "the circle stays lit after its popup closed"
 # Hover again and move into the popup: it stays, also over its buttons, until the mouse leaves.
 xdotool mousemove "$cx" "$cy"
 wait_until window_shown "$TITLE" || fail "the second hover opened no popup"
+first_popup=$popup
 popup=$(visible_window "$TITLE")
+# Closing only hid the popup: the same X window shows again.
+[[ "$popup" == "$first_popup" ]] ||
+    fail "the popup came back as a new window ($popup, first $first_popup)"
 read -r px py pw ph < <(window_geometry "$popup")
 xdotool mousemove $((px + pw / 2)) $((py + ph / 2))
 holds_for 1 window_shown "$TITLE" || fail "the popup closed when the mouse moved into it"

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 
 #include "highlightfixture.h"
+#include "jpegdecoder.h"
 #include "shadering.h"
 
 using highlighttest::AllPopups;
@@ -132,6 +133,55 @@ TEST_F(Page, FirstPaintCapturesTheBoardWithoutItsChildrenIntoTheThreeLooks) {
     ExpectSameImage(circle->GlintBitmap(), Shaded(under, 1.0f, yellow, true), "glint.png");
     // Paint copies the chosen look in one block.
     ExpectSameImage(circle->grab().toImage(), circle->DimBitmap(), "painted-dim.png");
+}
+
+// What the board draws under a circle, rendered, and tinted as a look.
+QImage RenderedLook(QWidget* board, const QRect& place, float alpha, bool glint) {
+    QImage under(place.size(), QImage::Format_RGB32);
+    under.fill(Qt::black);
+    board->render(&under, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+    return Shaded(under, alpha, tk::RGB(255, 255, 0), glint);
+}
+
+// The looks come out the same whether taken from the photograph (drawn 1:1) or rendered (a
+// picture stretched to twice its size): for the card photograph under the page's nine circles,
+// and for circles that reach past a picture drawn smaller than the board.
+TEST_F(Page, LooksEqualWhatTheBoardDrawsUnderTheCircle) {
+    const QImage photo =
+        tk::DecodeJpeg(testsupport::ReadSourceFile(QStringLiteral("assets/card-photo.jpg"))).image;
+    ASSERT_FALSE(photo.isNull());
+    const QRect places[] = {{120, 205, 23, 14}, {552, 177, 14, 22}, {112, 232, 14, 22},
+                            {131, 232, 22, 14}, {510, 130, 32, 14}, {112, 135, 14, 22},
+                            {131, 135, 22, 14}, {567, 177, 14, 22}, {119, 299, 23, 14}};
+    struct Setting {
+        QImage picture;
+        bool stretch;
+    };
+    const Setting settings[] = {
+        {photo, true}, {photo.scaled(300, 220), true}, {photo.copy(0, 0, 530, 300), false}};
+    for (const Setting& setting : settings) {
+        tk::TPicture picture;
+        picture.SetGraphic(setting.picture);
+        board->SetPicture(picture);
+        board->SetStretch(setting.stretch);
+        QList<TBoardHighlight*> circles;
+        for (const QRect& place : places) {
+            circles.append(AddCircle("Circle", place, QStringLiteral("X")));
+            circles.back()->show(); // the board may be shown already
+        }
+        ShowAndPaint();
+        for (TBoardHighlight* circle : circles) {
+            ASSERT_TRUE(circle->BitmapsBuilt());
+            const QRect place = circle->geometry();
+            ExpectSameImage(circle->DimBitmap(), RenderedLook(board, place, 0.5f, false),
+                            "photo-dim.png");
+            ExpectSameImage(circle->BrightBitmap(), RenderedLook(board, place, 0.75f, false),
+                            "photo-bright.png");
+            ExpectSameImage(circle->GlintBitmap(), RenderedLook(board, place, 1.0f, true),
+                            "photo-glint.png");
+            delete circle;
+        }
+    }
 }
 
 TEST_F(Page, LookFollowsLitAndPopupActiveAndTheColourStaysAfterTheFirstPaint) {

@@ -8,6 +8,7 @@
 #include "application.h"
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "fontfamilies.h"
 #include "helpform.h"
 #include "mainform.h"
 #include "popupform.h"
@@ -188,7 +189,7 @@ TEST(HelpForm, WindowAndControls) {
     EXPECT_EQ(help.HelpLabel->objectName(), QStringLiteral("HelpLabel"));
     EXPECT_EQ(help.HelpLabel->text(), QStringLiteral("How to use this program"));
     EXPECT_EQ(help.HelpLabel->Alignment(), tk::taCenter);
-    EXPECT_EQ(help.HelpLabel->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(help.HelpLabel->font().family(), tk::InstalledFamily(QStringLiteral("Verdana")));
     EXPECT_EQ(help.HelpLabel->font().pointSize(), 12);
     EXPECT_TRUE(help.HelpLabel->font().bold());
 
@@ -242,7 +243,8 @@ TEST(HelpForm, TextFormatting) {
         EXPECT_DOUBLE_EQ(f.fontPointSize(), r.points) << r.text;
         EXPECT_EQ(f.fontWeight() == QFont::Bold, r.bold) << r.text;
         EXPECT_EQ(f.foreground().color(), r.color) << r.text;
-        EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")})
+        EXPECT_EQ(f.fontFamilies().toStringList(),
+                  QStringList{tk::InstalledFamily(QStringLiteral("Verdana"))})
             << r.text;
     }
     EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("option group \u2014 the")));

@@ -8,6 +8,7 @@
 
 #include "anchors.h"
 #include "application.h"
+#include "fontfamilies.h"
 #include "helpform.h"
 #include "messagebox.h"
 #include "pciform.h"
@@ -95,7 +96,7 @@ TEST(PCIForm, WindowControlsAndGeometry) {
     EXPECT_TRUE(form->PCIMemo->isReadOnly());
     EXPECT_EQ(form->PCIMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form->PCIMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form->PCIMemo->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(form->PCIMemo->font().family(), tk::InstalledFamily(QStringLiteral("Tahoma")));
     EXPECT_EQ(form->PCIMemo->font().pointSize(), 10);
     EXPECT_TRUE(form->PCIMemo->font().bold());
     EXPECT_TRUE(form->Lines().isEmpty());

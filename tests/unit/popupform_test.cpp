@@ -1,4 +1,5 @@
 #include <QStatusBar>
+#include <QWindow>
 
 #include "highlightfixture.h"
 
@@ -167,23 +168,32 @@ TEST_F(Page, APopupIsBuiltOncePerGroup) {
     EXPECT_EQ(panel->parentWidget(), popup->ClientArea());
 }
 
-// "Done" and the close box both close: the popup hides and the group goes dark.
+// "Done" and the close box both close: the popup hides and the group goes dark. The popup keeps
+// its native window, so the next showing creates none.
 TEST_F(ClockPage, DoneAndTheCloseBoxOnlyHideThePopup) {
     ShowAndPaint();
-    for (int way = 0; way < 2; ++way) {
+    TPopupForm* first = Open();
+    ASSERT_NE(first, nullptr);
+    const WId nativeWindow = first->winId();
+    for (int way = 0; way < 3; ++way) {
         TPopupForm* popup = Open();
-        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup, first);
         circle->Click();
         EXPECT_TRUE(circle->Pinned());
         if (way == 0)
             QTest::mouseClick(popup->DoneButton(), Qt::LeftButton);
+        else if (way == 1)
+            popup->Close();
         else
-            EXPECT_TRUE(popup->close());
+            EXPECT_FALSE(popup->windowHandle()->close()); // the close box: hidden, not closed
         EXPECT_FALSE(popup->isVisible()) << way;
         EXPECT_FALSE(circle->Lit()) << way;
         EXPECT_FALSE(popup->CloseOnLeave());
         EXPECT_EQ(circle->Popup(), popup); // kept for the next showing
+        ASSERT_NE(popup->windowHandle()->handle(), nullptr) << way;
+        EXPECT_EQ(popup->winId(), nativeWindow) << way;
     }
+    EXPECT_EQ(Open()->winId(), nativeWindow);
 }
 
 TEST_F(ClockPage, ActivationReachesTheCircleAndThePanelsHandlers) {

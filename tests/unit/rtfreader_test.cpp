@@ -7,6 +7,7 @@
 #include <random>
 
 #include "cp1252.h"
+#include "fontfamilies.h"
 #include "rtfreader.h"
 
 // Lets failures show QStrings as text.
@@ -366,13 +367,13 @@ TEST_F(RtfReader, ShowsTheHelpTextWithItsTitleAndCircleColours) {
     EXPECT_DOUBLE_EQ(title.fontPointSize(), 16.0);
     EXPECT_EQ(title.fontWeight(), QFont::Bold);
     EXPECT_EQ(title.foreground().color(), darkGrey);
-    EXPECT_EQ(title.fontFamilies().toStringList(), QStringList{"Verdana"});
+    EXPECT_EQ(title.fontFamilies().toStringList(), QStringList{tk::InstalledFamily("Verdana")});
 
     const QTextCharFormat body = FormatOf("This program will help");
     EXPECT_DOUBLE_EQ(body.fontPointSize(), 12.0);
     EXPECT_EQ(body.fontWeight(), QFont::Normal);
     EXPECT_EQ(body.foreground().color(), darkGrey);
-    EXPECT_EQ(body.fontFamilies().toStringList(), QStringList{"Verdana"});
+    EXPECT_EQ(body.fontFamilies().toStringList(), QStringList{tk::InstalledFamily("Verdana")});
 
     const struct {
         const char* words;

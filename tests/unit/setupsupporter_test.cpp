@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "fontfamilies.h"
 #include "helpform.h"
 #include "kitlayout.h"
 #include "layoutclasses.h"
@@ -206,7 +207,7 @@ TEST_F(SupporterTest, HeaderLineSpansTheTopOfTheMainFormAsItResizes) {
     EXPECT_EQ(header->parentWidget(), form.ClientArea());
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(header->Alignment(), tk::taCenter);
-    EXPECT_EQ(header->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(header->font().family(), tk::InstalledFamily(QStringLiteral("Tahoma")));
     EXPECT_EQ(header->font().pointSize(), 18);
     EXPECT_TRUE(header->font().bold());
     EXPECT_EQ(header->palette().color(QPalette::WindowText), QColor(Qt::black));
