@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "cursor.h"
+
 namespace {
 
 // Qt's messages are dropped: the offscreen platform warns at every raise, and writing that
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QX_OFFSCREEN_CONFIG);
     qInstallMessageHandler(DropMessage);
     QApplication app(argc, argv);
+    // The pointer stays far from every circle and popup unless a benchmark moves it.
+    const tk::ScopedCursorPos farAway([] { return QPoint(-10000, -10000); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

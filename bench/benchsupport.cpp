@@ -39,7 +39,6 @@ bool ProcessUntil(const std::function<bool()>& done) {
 }
 
 std::unique_ptr<TMainForm> ShownPage() {
-    tk::SetCursorPosProvider([] { return QPoint(-10000, -10000); });
     auto page = std::make_unique<TMainForm>();
     page->show();
     const bool painted = ProcessUntil([&] {
