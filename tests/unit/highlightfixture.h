@@ -58,6 +58,9 @@ struct Page : ::testing::Test {
         picture.SetGraphic(SolidPicture(600, 440, qRgb(0, 0, 0)));
         board->SetPicture(picture);
         board->SetMenu(bar);
+        // As on the card page, the board holds the focus: a window shown without a focus
+        // widget would hand it to its first circle, which then draws its focus outline.
+        board->setFocus();
         form.resize(900, 700);
     }
     const tk::ScopedCursorPos cursorGuard{[this] { return cursor; }};

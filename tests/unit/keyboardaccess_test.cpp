@@ -50,9 +50,6 @@ struct FocusPage : Page {
         tk::TPicture picture;
         picture.SetGraphic(CoordinatePicture(600, 440));
         board->SetPicture(picture);
-        // As the card page does: a window shown without a focus widget hands the focus to
-        // its first circle.
-        board->setFocus();
         ShowAndPaint();
         Activate();
     }
