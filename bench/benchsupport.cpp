@@ -39,7 +39,8 @@ bool ProcessUntil(const std::function<bool()>& done) {
 }
 
 std::unique_ptr<TMainForm> ShownPage() {
-    tk::SetCursorPosProvider([] { return QPoint(-10000, -10000); });
+    // The cursor stays far away for the rest of the run.
+    static const tk::ScopedCursorPos farAway([] { return QPoint(-10000, -10000); });
     auto page = std::make_unique<TMainForm>();
     page->show();
     const bool painted = ProcessUntil([&] {

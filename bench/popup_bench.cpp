@@ -45,7 +45,7 @@ void HoverRoundTrip(benchmark::State& state, bool timeEnter) {
         state.SkipWithError("the page never painted");
         return;
     }
-    TBoardHighlight* circle = page->ProtocolHighlight1;
+    auto* circle = page->findChild<TBoardHighlight*>(QStringLiteral("ProtocolHighlight1"));
     Hover(circle); // builds the group's popup
     Unhover(circle);
     for (auto _ : state) {
