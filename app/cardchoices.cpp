@@ -45,3 +45,44 @@ void WatchCardChoices(const TMainForm& page, const QObject* receiver,
             QObject::connect(box, &QComboBox::currentIndexChanged, receiver,
                              [changed](int) { changed(); });
 }
+
+CardChoices ReadShownCardChoices(const TMainForm& page) {
+    CardChoices choices = ReadCardChoices(page);
+    for (int i = 0; i < choices.size(); ++i) {
+        const tk::TComboBox* box = page.*kOptionLists[i].box;
+        if (choices[i].index < 0 && box != nullptr && box->count() > 0) {
+            choices[i].index = 0;
+            choices[i].text = box->itemText(0);
+        }
+    }
+    return choices;
+}
+
+namespace {
+
+// Each list's change handler: what the page does when the user chooses an entry.
+using ChangeHandler = void (TMainForm::*)(QObject*);
+constexpr ChangeHandler kChangeHandlers[] = {
+    &TMainForm::ProtocolBoxChange,
+    &TMainForm::TermoutBoxChange,
+    &TMainForm::TerminateInBoxChange,
+    &TMainForm::ClockBoxChange,
+};
+static_assert(std::size(kChangeHandlers) == std::size(kOptionLists));
+
+} // namespace
+
+void SetCardChoices(TMainForm& page, const CardChoices& choices) {
+    for (size_t i = 0; i < std::size(kOptionLists); ++i) {
+        tk::TComboBox* box = page.*kOptionLists[i].box;
+        const CardChoice* choice =
+            FindCardChoice(choices, QString::fromLatin1(kOptionLists[i].title));
+        if (box == nullptr || choice == nullptr)
+            continue;
+        const int index = box->findText(choice->text);
+        if (index < 0)
+            continue;
+        box->SetItemIndex(index);
+        (page.*kChangeHandlers[i])(box);
+    }
+}

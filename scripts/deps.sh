@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libjpeg62-turbo-dev
+    qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev
     libgtest-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+    xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils fonts-dejavu-core
 )
 
 missing=()
