@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
-# Without a display it runs the program on a virtual X screen, saves a screenshot under the
+# Installs what building and running need, builds, and starts the program on the desktop
+# session: X11, or Wayland (the program itself picks XWayland when it is there).
+# Without any display it runs the program on a virtual X screen, saves a screenshot under the
 # build folder, says where, and ends the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build folder leaves out the tests and benchmarks, whose tools ./test.sh installs.
+options=()
+[[ -f build/CMakeCache.txt ]] || options=(-DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" --target qx-link-2-settings >/dev/null
 program=build/app/qx-link-2-settings
 
-if [[ -n "${DISPLAY:-}" ]]; then
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     exec "$program"
 fi
 
+scripts/deps.sh --virtual-screen
 source scripts/xsession.sh
 start_xsession
 trap stop_xsession EXIT

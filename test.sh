@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test:
-# unit and widget tests, end-to-end tests under Xvfb, and the unit tests once more built
+# Installs what is missing (the test tools too), builds with warnings as errors, and runs every
+# test: unit and widget tests, end-to-end tests under Xvfb and on a headless Wayland compositor,
+# the installed files and the Debian package, and the unit tests once more built
 # with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_TESTS=ON \
+    -DQX_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -2,11 +2,38 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "appidentity.h"
 #include "application.h"
+#include "commandline.h"
 #include "mainform.h"
+#ifdef QX_TEST_HOOKS
+#include "testhooks.h"
+#endif
+
+namespace {
+void Report(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(message));
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    DescribeApplication();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
+    QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
+    QApplication app(qtArguments.Count(), qtArguments.Values());
+    ProcessCommandLine(app);
+    if (platform == PlatformChoice::NoDisplay) {
+        Report(NoDisplayMessage());
+        return 2;
+    }
+    if (platform == PlatformChoice::X11OnWayland)
+        Report(X11OnWaylandMessage());
+    SetApplicationIcon();
+
     TMainForm mainForm;
     if (!mainForm.LayoutError().isEmpty()) {
         // A broken stored layout is a defect of the build; say what it is and stop.
@@ -18,6 +45,9 @@ int main(int argc, char* argv[]) {
     }
     tk::TApplication::Instance().SetMainForm(&mainForm);
     mainForm.show();
+#ifdef QX_TEST_HOOKS
+    InstallTestHooks(mainForm);
+#endif
     app.exec();
     return 0;
 }

@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
-# Idempotent and quiet when everything is there. Uses sudo when not run as root.
+# Installs the Debian packages that are missing, quietly when everything is there. Uses sudo
+# when not run as root.
+#   scripts/deps.sh                   building and running the program
+#   scripts/deps.sh --virtual-screen  also a virtual X screen for running without a display
+#   scripts/deps.sh --test            also everything the tests use
 set -euo pipefail
 
+# Building, and running on X11 or Wayland.
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev
-    libgtest-dev libbenchmark-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils fonts-dejavu-core
+    qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev qt6-wayland fonts-dejavu-core
 )
+# A virtual X screen with a window manager, driven and photographed.
+virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
+# Unit tests, benchmarks, the headless Wayland compositor and the packaging checks.
+test_tools=(
+    libgtest-dev libbenchmark-dev weston xclip poppler-utils
+    desktop-file-utils appstream man-db file lintian
+)
+
+case "${1:-}" in
+"") ;;
+--virtual-screen) packages+=("${virtual_screen[@]}") ;;
+--test) packages+=("${virtual_screen[@]}" "${test_tools[@]}") ;;
+*)
+    echo "usage: $0 [--virtual-screen | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

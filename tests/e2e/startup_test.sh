@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# The program starts maximised, titled "Setup", with the photograph centred in its window,
-# and "&Exit" from the keyboard (Alt+F, E) ends it with exit code 0.
+# The program starts maximised, titled "Setup", with its icon and the desktop entry's window
+# class, with the photograph centred in its window, and "&Exit" from the keyboard (Alt+F, E)
+# ends it with exit code 0.
 source "$(dirname "$0")/lib.sh"
 start_program
 
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 [[ "$(xprop -id "$MAIN_WIN" WM_NAME)" == *'"Setup"'* ]] || fail "title is not Setup"
+
+# The window carries the program's own icon at the sizes it ships (Qt's X11 plugin hands the
+# window manager those up to 128 px), and its class is the one the desktop entry names, so
+# that docks and task bars match the two.
+icon=$(xprop -id "$MAIN_WIN" _NET_WM_ICON)
+for size in 16 32 48 64 128; do
+    [[ "$icon" == *"Icon ($size x $size)"* ]] || fail "no $size px window icon"
+done
+entry="$QX_SOURCE_DIR/app/desktop/com.quelmar.QxLink2Settings.desktop"
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n "$startup_class" ]] || fail "the desktop entry names no StartupWMClass"
+[[ "$(xprop -id "$MAIN_WIN" WM_CLASS)" == *", \"$startup_class\"" ]] ||
+    fail "WM_CLASS $(xprop -id "$MAIN_WIN" WM_CLASS) does not end in $startup_class"
 
 read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
 read -r cx _ _ _ < <(window_geometry "$MAIN_WIN")

@@ -1,0 +1,9 @@
+#pragma once
+
+class QMainWindow;
+
+// Test-only hooks, built into test builds alone, for sessions that have no input devices
+// (a headless Wayland compositor). With QX_TEST_MENU_PATH set to menu captions joined by "/"
+// (for example "&File/&Exit"), the program reports on standard error, once its main window is
+// exposed, "test hook: main window exposed on PLATFORM", and then triggers that menu entry.
+void InstallTestHooks(QMainWindow& mainWindow);

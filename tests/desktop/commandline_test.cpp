@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "commandline.h"
+
+namespace {
+
+struct PlatformCase {
+    const char* name;
+    PlatformEnvironment environment;
+    PlatformChoice expected;
+};
+
+PlatformEnvironment Env(const char* qpa, const char* wayland, const char* x, const char* session,
+                        bool option = false) {
+    return {QString::fromLatin1(qpa), QString::fromLatin1(wayland), QString::fromLatin1(x),
+            QString::fromLatin1(session), option};
+}
+
+TEST(PlatformChoiceTest, FollowsTheEnvironment) {
+    const PlatformCase cases[] = {
+        {"nothing at all", Env("", "", "", ""), PlatformChoice::NoDisplay},
+        {"a Wayland session type alone has no compositor to reach", Env("", "", "", "wayland"),
+         PlatformChoice::NoDisplay},
+        {"a text console", Env("", "", "", "tty"), PlatformChoice::NoDisplay},
+        {"X11 session", Env("", "", ":0", "x11"), PlatformChoice::QtDefault},
+        {"X display without a session type (ssh -X)", Env("", "", "localhost:10", ""),
+         PlatformChoice::QtDefault},
+        {"Wayland with XWayland", Env("", "wayland-0", ":0", "wayland"),
+         PlatformChoice::X11OnWayland},
+        {"Wayland display and X display, no session type", Env("", "wayland-0", ":1", ""),
+         PlatformChoice::X11OnWayland},
+        {"Wayland session type with an X display", Env("", "", ":0", "Wayland"),
+         PlatformChoice::X11OnWayland},
+        {"Wayland without XWayland", Env("", "wayland-0", "", "wayland"), PlatformChoice::Wayland},
+        {"Wayland display without a session type", Env("", "wayland-1", "", ""),
+         PlatformChoice::Wayland},
+        {"platform chosen in the environment", Env("wayland", "wayland-0", ":0", "wayland"),
+         PlatformChoice::AsChosen},
+        {"platform chosen without any display", Env("offscreen", "", "", ""),
+         PlatformChoice::AsChosen},
+        {"platform chosen on the command line", Env("", "wayland-0", ":0", "wayland", true),
+         PlatformChoice::AsChosen},
+    };
+    for (const PlatformCase& c : cases)
+        EXPECT_EQ(ChoosePlatform(c.environment), c.expected) << c.name;
+}
+
+TEST(PlatformChoiceTest, NamesThePluginOnlyWhereTheProgramDecides) {
+    EXPECT_EQ(PlatformPluginName(PlatformChoice::X11OnWayland), "xcb");
+    EXPECT_EQ(PlatformPluginName(PlatformChoice::Wayland), "wayland");
+    EXPECT_EQ(PlatformPluginName(PlatformChoice::NoDisplay), "offscreen");
+    EXPECT_TRUE(PlatformPluginName(PlatformChoice::AsChosen).isEmpty());
+    EXPECT_TRUE(PlatformPluginName(PlatformChoice::QtDefault).isEmpty());
+}
+
+TEST(PlatformChoiceTest, SeesAPlatformOptionBeforeTheEndOfOptions) {
+    const struct {
+        QStringList arguments;
+        bool expected;
+    } cases[] = {
+        {{"prog"}, false},
+        {{"prog", "-platform", "xcb"}, true},
+        {{"prog", "--platform", "wayland"}, true},
+        {{"prog", "-platform=xcb"}, true},
+        {{"prog", "--version"}, false},
+        {{"prog", "--", "-platform"}, false},
+        {{"-platform"}, false}, // the program's own name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlatformEnvironment::OfProcess(c.arguments).platformOption, c.expected)
+            << c.arguments.join(' ').toStdString();
+}
+
+TEST(QtArgumentsTest, AppendsThePlatformAndEndsWithANullPointer) {
+    char program[] = "prog";
+    char option[] = "--version";
+    char* argv[] = {program, option, nullptr};
+
+    QtArguments plain(2, argv, QString());
+    ASSERT_EQ(plain.Count(), 2);
+    EXPECT_STREQ(plain.Values()[1], "--version");
+    EXPECT_EQ(plain.Values()[2], nullptr);
+
+    QtArguments chosen(2, argv, QStringLiteral("offscreen"));
+    ASSERT_EQ(chosen.Count(), 4);
+    EXPECT_STREQ(chosen.Values()[0], "prog");
+    EXPECT_STREQ(chosen.Values()[2], "-platform");
+    EXPECT_STREQ(chosen.Values()[3], "offscreen");
+    EXPECT_EQ(chosen.Values()[4], nullptr);
+}
+
+} // namespace
