@@ -6,6 +6,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "mainform.h"
+#include "sheetcommand.h"
 #ifdef QX_TEST_HOOKS
 #include "testhooks.h"
 #endif
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
-    ProcessCommandLine(app);
+    const CommandLineOptions options = ProcessCommandLine(app);
+    if (!options.sheet.isEmpty())
+        return RunSheetCommand(options.sheet);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());
         return 2;

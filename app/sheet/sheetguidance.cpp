@@ -6,12 +6,13 @@
 
 namespace sheet {
 
-linuxports::Guidance SheetGuidance(const SheetRecord& record,
-                                   const std::optional<CardChoices>& page) {
+std::optional<linuxports::Guidance> SheetGuidance(const SheetRecord& record,
+                                                  const std::optional<CardChoices>& page) {
     const std::optional<CardChoices> choices = GuidanceChoices(record, page);
+    if (!choices)
+        return std::nullopt;
     const linuxports::PortScan scan = linuxports::ScanSerialPorts(linuxports::SysfsRoot());
-    return linuxports::BuildGuidance(
-        choices ? JumperChoicesOf(*choices) : linuxports::JumperChoices{}, scan.ports);
+    return linuxports::BuildGuidance(JumperChoicesOf(*choices), scan.ports);
 }
 
 } // namespace sheet
