@@ -56,9 +56,9 @@ TConfigurationSheetForm::TConfigurationSheetForm(TMainForm& page,
 
     m_restore = new QPushButton(QStringLiteral("&Restore recorded choices"), this);
     m_clear = new QPushButton(QStringLiteral("&Clear marks"), this);
-    m_pdf = new QPushButton(QStringLiteral("Save as &PDF…"), this);
+    m_pdf = new QPushButton(QStringLiteral("Save as P&DF…"), this);
     m_print = new QPushButton(QStringLiteral("&Print…"), this);
-    m_copy = new QPushButton(QStringLiteral("Co&py as text"), this);
+    m_copy = new QPushButton(QStringLiteral("Cop&y as text"), this);
     m_close = new QPushButton(QStringLiteral("Close"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_restore, m_clear, m_pdf, m_print, m_copy}) {

@@ -293,3 +293,17 @@ TEST_F(RecordFolder, PdfIsOnePageWithEveryOptionAndEntry) {
     EXPECT_FALSE(WriteSheetPdf(content, nowhere).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
+
+TEST_F(SheetFormTest, EveryButtonAndCheckBoxHasItsOwnMnemonic) {
+    open();
+    QStringList keys;
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < text.size())
+            keys << text.mid(amp + 1, 1).toLower();
+    }
+    EXPECT_EQ(keys.size(), 7); // five buttons and two check boxes; "Close" goes with Escape
+    EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size())
+        << qPrintable(keys.join(' '));
+}
