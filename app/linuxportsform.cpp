@@ -32,6 +32,7 @@ constexpr int kStepColumns = 96;  // the steps' text is laid out this many chara
 constexpr int kMaxTableRows = 10; // more ports scroll
 constexpr int kMaxStepLines = 40; // a longer text scrolls
 constexpr int kTextMargin = 12;   // the text view's document margins and frame, both sides
+constexpr int kLayoutRoom = 120;  // labels, buttons and margins around the table and the text
 
 const QStringList kColumns = {QStringLiteral("Port"),         QStringLiteral("Device node"),
                               QStringLiteral("Connected to"), QStringLiteral("Clock (Hz)"),
@@ -235,7 +236,6 @@ void TLinuxPortsForm::FitToContent() {
     for (int row = 0; row < rows; ++row)
         tableHeight += m_table->rowHeight(row);
     m_table->setMinimumSize(m_table->horizontalHeader()->length() + frame, tableHeight);
-    m_table->setMaximumHeight(tableHeight);
 
     const QFontMetrics metrics(m_steps->font());
     const int lineWidth = metrics.horizontalAdvance(QString(kStepColumns, QLatin1Char('M')));
@@ -257,9 +257,14 @@ void TLinuxPortsForm::FitToContent() {
                                 frameGeometry().right() - geometry().right(),
                                 frameGeometry().bottom() - geometry().bottom());
     const QSize room = area.marginsRemoved(frameMargins).size();
-    m_table->setMinimumWidth(std::min(m_table->minimumWidth(), room.width() - 40));
-    m_steps->setMinimumWidth(std::min(m_steps->minimumWidth(), room.width() - 40));
-    m_steps->setMinimumHeight(std::min(m_steps->minimumHeight(), room.height() / 2));
+    // On a small screen the table takes up to a third of the height, the text the rest, and
+    // both scroll.
+    const int width = room.width() - kLayoutRoom;
+    const int height = room.height() - kLayoutRoom;
+    m_table->setMinimumSize(m_table->minimumSize().boundedTo(QSize(width, height / 3)));
+    m_table->setMaximumHeight(m_table->minimumHeight());
+    m_steps->setMinimumSize(
+        m_steps->minimumSize().boundedTo(QSize(width, height - m_table->minimumHeight())));
     // Grows with new content but keeps a size the user gave it.
     resize((isVisible() ? sizeHint().expandedTo(size()) : sizeHint()).boundedTo(room));
     KeepOnScreen();
