@@ -58,31 +58,17 @@ CardChoices ReadShownCardChoices(const TMainForm& page) {
     return choices;
 }
 
-namespace {
-
-// Each list's change handler: what the page does when the user chooses an entry.
-using ChangeHandler = void (TMainForm::*)(QObject*);
-constexpr ChangeHandler kChangeHandlers[] = {
-    &TMainForm::ProtocolBoxChange,
-    &TMainForm::TermoutBoxChange,
-    &TMainForm::TerminateInBoxChange,
-    &TMainForm::ClockBoxChange,
-};
-static_assert(std::size(kChangeHandlers) == std::size(kOptionLists));
-
-} // namespace
-
 void SetCardChoices(TMainForm& page, const CardChoices& choices) {
-    for (size_t i = 0; i < std::size(kOptionLists); ++i) {
-        tk::TComboBox* box = page.*kOptionLists[i].box;
-        const CardChoice* choice =
-            FindCardChoice(choices, QString::fromLatin1(kOptionLists[i].title));
+    for (const OptionList& option : kOptionLists) {
+        tk::TComboBox* box = page.*option.box;
+        const CardChoice* choice = FindCardChoice(choices, QString::fromLatin1(option.title));
         if (box == nullptr || choice == nullptr)
             continue;
         const int index = box->findText(choice->text);
         if (index < 0)
             continue;
+        // What a user's choice does: the list takes the entry, then its change event fires.
         box->SetItemIndex(index);
-        (page.*kChangeHandlers[i])(box);
+        tk::Fire(box->OnChange(), box);
     }
 }
