@@ -51,6 +51,5 @@ int main(int argc, char* argv[]) {
 #ifdef QX_TEST_HOOKS
     InstallTestHooks(mainForm);
 #endif
-    app.exec();
-    return 0;
+    return app.exec(); // 0 when the main window closes
 }

@@ -7,6 +7,7 @@
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "helpform.h"
+#include "jumpercontrol.h"
 #include "kitlayout.h"
 #include "layoutclasses.h"
 #include "linuxportsform.h"
@@ -59,23 +60,21 @@ QString TMainForm::LoadLayout() {
         {"Exit2Click", &TMainForm::Exit2Click},
         {"Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click},
         {"TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click},
-        {"ClockBoxChange", &TMainForm::ClockBoxChange},
-        {"ClockJumperClick", &TMainForm::ClockJumperClick},
-        {"ClockPanelEnter", &TMainForm::ClockPanelEnter},
-        {"ProtocolBoxChange", &TMainForm::ProtocolBoxChange},
-        {"_422JumperClick", &TMainForm::_422JumperClick},
-        {"_485JumperClick", &TMainForm::_485JumperClick},
-        {"ProtocolPanelEnter", &TMainForm::ProtocolPanelEnter},
-        {"TermoutBoxChange", &TMainForm::TermoutBoxChange},
-        {"TerminateInBoxChange", &TMainForm::TerminateInBoxChange},
-        {"TermoutJumperClick", &TMainForm::TermoutJumperClick},
-        {"TerminateInJumperClick", &TMainForm::TerminateInJumperClick},
-        {"TerminateInPanelEnter", &TMainForm::TerminateInPanelEnter},
-        {"TermoutPanelEnter", &TMainForm::TermoutPanelEnter},
     };
     tk::LayoutHandlers bound;
     for (const auto& [name, method] : handlers)
         bound.insert(QString::fromLatin1(name), [this, method](QObject* s) { (this->*method)(s); });
+    for (int r = 0; r < kOptionCount; ++r) {
+        const TOptionRow& row = kOptionRows[r];
+        const TOption& option = m_options[r];
+        bound.insert(QString::fromLatin1(row.Box) + QStringLiteral("Change"),
+                     [this, &option](QObject*) { OptionBoxChange(option); });
+        bound.insert(QString::fromLatin1(row.Panel) + QStringLiteral("Enter"),
+                     [this, &option](QObject*) { OptionPanelEnter(option); });
+        for (int j = 0; j < kMaxJumpers && row.Jumpers[j] != nullptr; ++j)
+            bound.insert(QString::fromLatin1(row.Jumpers[j]) + QStringLiteral("Click"),
+                         [this, &option, j](QObject*) { OptionJumperClick(option, j); });
+    }
     return tk::LoadLayout(parsed.root, this, registry, bound);
 }
 
@@ -91,49 +90,34 @@ bool bind(const QObject* root, const char* name, T*& field, QString& missing) {
 
 } // namespace
 
-// The layout names every component the page's handlers use; a missing one is an error.
+// The layout names every component the page uses; a missing one is an error.
 QString TMainForm::BindFields() {
     QString missing;
-    bind(this, "MainMenu1", MainMenu1, missing);
-    bind(this, "File1", File1, missing);
-    bind(this, "Exit2", Exit2, missing);
-    bind(this, "Help1", Help1, missing);
-    bind(this, "Howtousethisprogram1", Howtousethisprogram1, missing);
-    bind(this, "TechnicalSupport1", TechnicalSupport1, missing);
-    bind(this, "BoardImage1", BoardImage1, missing);
-    bind(this, "ProtocolHighlight3", ProtocolHighlight3, missing);
-    bind(this, "ProtocolHighlight1", ProtocolHighlight1, missing);
-    bind(this, "TermoutHighlight1", TermoutHighlight1, missing);
-    bind(this, "TerminHighlight1", TerminHighlight1, missing);
-    bind(this, "ClockHighlight", ClockHighlight, missing);
-    bind(this, "TermoutHighlight0", TermoutHighlight0, missing);
-    bind(this, "TerminHighlight0", TerminHighlight0, missing);
-    bind(this, "ProtocolHighlight0", ProtocolHighlight0, missing);
-    bind(this, "ProtocolHighlight2", ProtocolHighlight2, missing);
-    bind(this, "ClockPanel", ClockPanel, missing);
-    bind(this, "ClockJumper", ClockJumper, missing);
-    bind(this, "Label13", Label13, missing);
-    bind(this, "Label14", Label14, missing);
-    bind(this, "Label1", Label1, missing);
-    bind(this, "ClockBox", ClockBox, missing);
-    bind(this, "TerminateInPanel", TerminateInPanel, missing);
-    bind(this, "TerminateInJumper", TerminateInJumper, missing);
-    bind(this, "Label22", Label22, missing);
-    bind(this, "TerminateInBox", TerminateInBox, missing);
-    bind(this, "TermoutPanel", TermoutPanel, missing);
-    bind(this, "TermoutJumper", TermoutJumper, missing);
-    bind(this, "Label21", Label21, missing);
-    bind(this, "TermoutBox", TermoutBox, missing);
-    bind(this, "ProtocolPanel", ProtocolPanel, missing);
-    bind(this, "_422Jumper", _422Jumper, missing);
-    bind(this, "_485Jumper", _485Jumper, missing);
-    bind(this, "Label19", Label19, missing);
-    bind(this, "Label20", Label20, missing);
-    bind(this, "ProtocolBox", ProtocolBox, missing);
-    bind(this, "SetSup", SetSup, missing);
+#define QX_BIND(Type, name) bind(this, #name, name, missing);
+    QX_CARD_PAGE_COMPONENTS(QX_BIND)
+#undef QX_BIND
+    missing += BindOptions();
     if (missing.isEmpty())
         return QString();
     return QStringLiteral("the stored layout lacks components:") + missing;
+}
+
+// Each option row's list and jumpers; returns the names it did not find.
+QString TMainForm::BindOptions() {
+    QString missing;
+    for (int r = 0; r < kOptionCount; ++r) {
+        const TOptionRow& row = kOptionRows[r];
+        TOption& option = m_options[r];
+        option.Row = r;
+        bind(this, row.Box, option.Box, missing);
+        option.Jumpers.clear();
+        for (int j = 0; j < kMaxJumpers && row.Jumpers[j] != nullptr; ++j) {
+            TJumperControl* jumper = nullptr;
+            if (bind(this, row.Jumpers[j], jumper, missing))
+                option.Jumpers.append(jumper);
+        }
+    }
+    return missing;
 }
 
 // The supporter builds its header line and windows at the first idle moment. A supporter

@@ -11,6 +11,7 @@
 
 class TBoardImage;
 class TBoardHighlight;
+class TJumperControl;
 class TRadioPanel;
 class TSetupSupporter;
 class TThreeJumper;
@@ -28,68 +29,79 @@ public:
 
     void SetOnCreate(tk::TNotifyEvent handler) { m_onCreate = std::move(handler); }
 
-    // Components of the stored layout.
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* File1 = nullptr;
-    QAction* Exit2 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Howtousethisprogram1 = nullptr;
-    QAction* TechnicalSupport1 = nullptr;
-    TBoardImage* BoardImage1 = nullptr;
-    TBoardHighlight* ProtocolHighlight3 = nullptr;
-    TBoardHighlight* ProtocolHighlight1 = nullptr;
-    TBoardHighlight* TermoutHighlight1 = nullptr;
-    TBoardHighlight* TerminHighlight1 = nullptr;
-    TBoardHighlight* ClockHighlight = nullptr;
-    TBoardHighlight* TermoutHighlight0 = nullptr;
-    TBoardHighlight* TerminHighlight0 = nullptr;
-    TBoardHighlight* ProtocolHighlight0 = nullptr;
-    TBoardHighlight* ProtocolHighlight2 = nullptr;
-    TRadioPanel* ClockPanel = nullptr;
-    TThreeJumper* ClockJumper = nullptr;
-    tk::TLabel* Label13 = nullptr;
-    tk::TLabel* Label14 = nullptr;
-    tk::TLabel* Label1 = nullptr;
-    tk::TComboBox* ClockBox = nullptr;
-    TRadioPanel* TerminateInPanel = nullptr;
-    TTwoJumper* TerminateInJumper = nullptr;
-    tk::TLabel* Label22 = nullptr;
-    tk::TComboBox* TerminateInBox = nullptr;
-    TRadioPanel* TermoutPanel = nullptr;
-    TTwoJumper* TermoutJumper = nullptr;
-    tk::TLabel* Label21 = nullptr;
-    tk::TComboBox* TermoutBox = nullptr;
-    TRadioPanel* ProtocolPanel = nullptr;
-    TTwoJumper* _422Jumper = nullptr;
-    TTwoJumper* _485Jumper = nullptr;
-    tk::TLabel* Label19 = nullptr;
-    tk::TLabel* Label20 = nullptr;
-    tk::TComboBox* ProtocolBox = nullptr;
-    TSetupSupporter* SetSup = nullptr;
+    // The components of the stored layout that the page or its tests reach by name. This one
+    // list makes both the field and its binding.
+#define QX_CARD_PAGE_COMPONENTS(X)                                                                 \
+    X(QMenuBar, MainMenu1)                                                                         \
+    X(QMenu, File1)                                                                                \
+    X(QAction, Exit2)                                                                              \
+    X(QMenu, Help1)                                                                                \
+    X(QAction, Howtousethisprogram1)                                                               \
+    X(QAction, TechnicalSupport1)                                                                  \
+    X(TBoardImage, BoardImage1)                                                                    \
+    X(TBoardHighlight, ProtocolHighlight3)                                                         \
+    X(TBoardHighlight, ClockHighlight)                                                             \
+    X(TRadioPanel, ClockPanel)                                                                     \
+    X(TThreeJumper, ClockJumper)                                                                   \
+    X(tk::TLabel, Label14)                                                                         \
+    X(tk::TLabel, Label1)                                                                          \
+    X(tk::TComboBox, ClockBox)                                                                     \
+    X(TRadioPanel, TerminateInPanel)                                                               \
+    X(TTwoJumper, TerminateInJumper)                                                               \
+    X(tk::TComboBox, TerminateInBox)                                                               \
+    X(TRadioPanel, TermoutPanel)                                                                   \
+    X(TTwoJumper, TermoutJumper)                                                                   \
+    X(tk::TComboBox, TermoutBox)                                                                   \
+    X(TRadioPanel, ProtocolPanel)                                                                  \
+    X(TTwoJumper, _422Jumper)                                                                      \
+    X(TTwoJumper, _485Jumper)                                                                      \
+    X(tk::TLabel, Label20)                                                                         \
+    X(tk::TComboBox, ProtocolBox)                                                                  \
+    X(TSetupSupporter, SetSup)
+#define QX_FIELD(Type, name) Type* name = nullptr;
+    QX_CARD_PAGE_COMPONENTS(QX_FIELD)
+#undef QX_FIELD
 
-    // Handlers bound from the stored layout; each ignores its sender.
+    // Handlers bound from the stored layout; each ignores its sender. Every option's list
+    // change ("<list>Change"), jumper click ("<jumper>Click") and panel enter ("<panel>Enter")
+    // is bound from its row of kOptionRows to the three handlers below.
     void FormCreate(QObject* sender);
     void Exit2Click(QObject* sender);
     void Howtousethisprogram1Click(QObject* sender);
     void TechnicalSupport1Click(QObject* sender);
 
-    void ClockBoxChange(QObject* sender);
-    void ClockJumperClick(QObject* sender);
-    void ClockPanelEnter(QObject* sender);
-    void ProtocolBoxChange(QObject* sender);
-    void _422JumperClick(QObject* sender);
-    void _485JumperClick(QObject* sender);
-    void ProtocolPanelEnter(QObject* sender);
-    void TermoutBoxChange(QObject* sender);
-    void TerminateInBoxChange(QObject* sender);
-    void TermoutJumperClick(QObject* sender);
-    void TerminateInJumperClick(QObject* sender);
-    void TerminateInPanelEnter(QObject* sender);
-    void TermoutPanelEnter(QObject* sender);
-
 private:
+    static constexpr int kOptionCount = 4;
+    static constexpr int kEntries = 2;
+    static constexpr int kMaxJumpers = 2;
+    // One option of the page: its panel, its list, its jumpers (the first tells which entry
+    // the drawing shows; a second is null when there is none) and, per list entry, the state
+    // of each jumper (a TJumperState, or 0 open and 1 closed for a two-pin jumper).
+    struct TOptionRow {
+        const char* Panel;
+        const char* Box;
+        const char* Jumpers[kMaxJumpers];
+        int Entries[kEntries][kMaxJumpers];
+    };
+    static const TOptionRow kOptionRows[kOptionCount];
+    // A row's components, found once the layout is loaded.
+    struct TOption {
+        int Row = 0;
+        tk::TComboBox* Box = nullptr;
+        QList<TJumperControl*> Jumpers;
+    };
+
+    void OptionBoxChange(const TOption& option);
+    void OptionJumperClick(const TOption& option, int jumper);
+    void OptionPanelEnter(const TOption& option);
+    int EntryShownBy(const TOption& option, int jumper) const;
+    void SetJumpersTo(const TOption& option, int item);
+
     QString LoadLayout();
     QString BindFields();
+    QString BindOptions();
+
+    TOption m_options[kOptionCount];
 
     tk::TNotifyEvent m_onCreate;
     QString m_layoutError;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace LLQLXDRV {
@@ -14,6 +15,13 @@ namespace {
 void* gLibrary = nullptr;
 std::array<void*, kEntryPointCount> gEntryPoints{};
 bool gDriverAvailable = false;
+std::string gBindFailure;
+
+// Keeps the loader's reason and reports it: the card window only says that no card was found.
+void RecordFailure(const char* reason) {
+    gBindFailure = reason != nullptr ? reason : "unknown loader error";
+    std::fprintf(stderr, "warning: driver library: %s\n", gBindFailure.c_str());
+}
 
 // The file name has no directory part, so dlopen searches only the program's RPATH or
 // RUNPATH, LD_LIBRARY_PATH, the ld.so cache and the default /lib and /usr/lib. It never looks in
@@ -22,7 +30,7 @@ bool gDriverAvailable = false;
 void* LoadDriverLibrary() {
     void* handle = dlopen(kDriverLibraryName, RTLD_NOW);
     if (handle == nullptr)
-        dlerror(); // clears the error state; a missing library is a normal condition
+        RecordFailure(dlerror()); // a missing library is a normal condition, but say why
     return handle;
 }
 
@@ -40,15 +48,23 @@ void BindDriverLibrary() {
         const std::string name(kEntryPointNames[i]);
         gEntryPoints[i] = dlsym(gLibrary, name.c_str());
         if (gEntryPoints[i] == nullptr) {
-            dlerror();
+            const char* reason = dlerror();
+            if (allFound)
+                RecordFailure(reason);
             allFound = false;
         }
     }
     gDriverAvailable = allFound;
+    if (allFound)
+        gBindFailure.clear();
 }
 
 bool DriverAvailable() {
     return gDriverAvailable;
+}
+
+const std::string& BindFailure() {
+    return gBindFailure;
 }
 
 void* EntryPointAddress(std::size_t index) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Run-time binding of the card maker's driver library "QLXDRV.dll". The program starts and runs
@@ -68,6 +69,11 @@ void BindDriverLibrary();
 
 // True once the library was loaded and all 33 entry points were found.
 bool DriverAvailable();
+
+// Why the last BindDriverLibrary left the driver unavailable, as the loader said it (the
+// library's load failure, else the first entry point it lacks); empty once it is available or
+// before the first bind. Each reason is also written to standard error as a warning.
+const std::string& BindFailure();
 
 // The code address bound for the entry point at `index` in kEntryPointNames, or null while it
 // is not bound (library not loaded, name not exported, or index out of range).

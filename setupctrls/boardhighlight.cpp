@@ -1,18 +1,15 @@
 #include "boardhighlight.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstring>
 
 #include "boardimage.h"
-#include "cursor.h"
+#include "kittypes.h"
+#include "optiongroup.h"
 #include "shadering.h"
 
 namespace {
-
-bool IsExactly(const QObject* object, const char* className) {
-    return object != nullptr && std::strcmp(object->metaObject()->className(), className) == 0;
-}
 
 bool IsAsciiLetter(QChar c) {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
@@ -36,31 +33,35 @@ bool IsValidIdent(const QString& value) {
     return true;
 }
 
-TBoardHighlight* AsExactCircle(QObject* object) {
-    return IsExactly(object, "TBoardHighlight") ? static_cast<TBoardHighlight*>(object) : nullptr;
-}
-
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
     resize(kDefaultSide, kDefaultSide);
-    FLit = false;
-    FBitmapsBuilt = false;
-    FPopup = nullptr;
-    FMainMenu = nullptr;
-    FCreatePopup = true;
     // The three looks are sized and filled by BuildBitmaps at the first paint.
     // The type starts at htOptions, so this always takes effect: a new circle is yellow.
     SetHighlightType(htSettings);
 }
 
 TBoardHighlight::~TBoardHighlight() {
-    // The popup must not report its last deactivation to a circle that is going away.
-    if (FPopup != nullptr) {
-        FPopup->FHighlight = nullptr;
-        delete FPopup;
-        FPopup = nullptr;
+    // The popup must not report its last deactivation to a group for a circle that is going
+    // away.
+    for (TPopupForm* popup : findChildren<TPopupForm*>(Qt::FindDirectChildrenOnly)) {
+        popup->ForgetGroup();
+        delete popup;
     }
+}
+
+TOptionGroup* TBoardHighlight::Group() const {
+    return TOptionGroup::Of(const_cast<TBoardHighlight*>(this));
+}
+
+TPopupForm* TBoardHighlight::Popup() const {
+    TPopupForm* popup = Group()->Popup();
+    return popup != nullptr && popup->Highlight() == this ? popup : nullptr;
+}
+
+bool TBoardHighlight::Pinned() const {
+    return Popup() != nullptr && Group()->Pinned();
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value) {
@@ -97,7 +98,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
     }
     if (const QWidget* parent = parentWidget()) {
         for (QObject* child : parent->children()) {
-            const TBoardHighlight* other = AsExactCircle(child);
+            const TBoardHighlight* other = ExactlyAs<TBoardHighlight>(child);
             if (other == nullptr || other == this || other->FRadioPanel != value)
                 continue;
             if (other->FTitle != FTitle || other->FHighlightType != FHighlightType)
@@ -133,30 +134,6 @@ QString TBoardHighlight::MakeIdentifier(const QString& value) {
     return result;
 }
 
-QList<TBoardHighlight*> TBoardHighlight::Group(bool includeSelf) const {
-    QList<TBoardHighlight*> members;
-    const QWidget* parent = parentWidget();
-    if (!IsExactly(parent, "TBoardImage"))
-        return members;
-    for (QObject* child : parent->children()) {
-        TBoardHighlight* other = AsExactCircle(child);
-        if (other == nullptr || (other == this && !includeSelf))
-            continue;
-        if (other->FTitle == FTitle && other->FHighlightType == FHighlightType)
-            members.append(other);
-    }
-    return members;
-}
-
-bool TBoardHighlight::GroupHasPopup() const {
-    if (FPopup != nullptr)
-        return true;
-    for (const TBoardHighlight* member : Group(false))
-        if (member->FPopup != nullptr)
-            return true;
-    return false;
-}
-
 const QImage& TBoardHighlight::CurrentLook() const {
     if (FLit && FPopupActive)
         return FGlintBitmap;
@@ -187,21 +164,18 @@ void TBoardHighlight::BuildBitmaps() {
     }
 }
 
-void TBoardHighlight::FirstPaint() {
-    BuildBitmaps();
-    if (const auto* board = qobject_cast<const TBoardImage*>(parentWidget());
-        board != nullptr && IsExactly(board, "TBoardImage")) {
-        FMainMenu = board->Menu();
-        BuildMenu();
-    } else {
-        FMainMenu = nullptr;
-    }
+// The group is listed right after the circle's first paint, in the order the circles paint.
+void TBoardHighlight::ListInMenu() {
+    const auto* board = ExactlyAs<TBoardImage>(parentWidget());
+    FMainMenu = board != nullptr ? board->Menu() : nullptr;
+    BuildMenu();
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
     if (!FBitmapsBuilt) {
-        FirstPaint();
+        BuildBitmaps();
         FBitmapsBuilt = true;
+        QMetaObject::invokeMethod(this, &TBoardHighlight::ListInMenu, Qt::QueuedConnection);
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -209,13 +183,11 @@ void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent* /*event*/) {
-    tk::TMessage message{tk::CM_MOUSEENTER, 0, 0, 0};
-    CMMouseEnter(message);
+    Enter(false);
 }
 
 void TBoardHighlight::leaveEvent(QEvent* /*event*/) {
-    tk::TMessage message{tk::CM_MOUSELEAVE, 0, 0, 0};
-    CMMouseLeave(message);
+    Leave(false);
 }
 
 void TBoardHighlight::mousePressEvent(QMouseEvent* event) {
@@ -240,91 +212,98 @@ void TBoardHighlight::Click() {
     PinPopup();
 }
 
-void TBoardHighlight::CMMouseEnter(tk::TMessage& message) {
+// The hover: the circle lights, shows the group's popup (built on first use) and, unless the
+// enter was passed on to it, passes it on to the other members.
+void TBoardHighlight::Enter(bool passedOn) {
     if (FLit)
         return;
     FLit = true;
     update();
+    TOptionGroup* group = Group();
     if (FCreatePopup)
-        ShowPopup();
-    if (message.WParam == kPassedOn)
-        return;
-    for (TBoardHighlight* member : Group(true)) {
-        tk::TMessage passed{tk::CM_MOUSEENTER, kPassedOn, 0, 0};
-        member->CMMouseEnter(passed);
-    }
+        group->ShowPopup(this);
+    if (!passedOn)
+        group->PassEnter(this);
 }
 
-// A circle whose group never gets a popup (no member creates one) has nothing whose closing
-// would unlight it, so leaving it unlights it at once.
-void TBoardHighlight::CMMouseLeave(tk::TMessage& message) {
+// Leaving closes the group's popup, or pins it while the cursor is inside it, or (with no
+// popup in the group) unlights the circle; see TOptionGroup::Left.
+void TBoardHighlight::Leave(bool passedOn) {
     if (!FLit)
         return;
-    if (FPopup != nullptr && !FPinned) {
-        if (tk::PtInRect(FPopup->OuterRect(), tk::CursorPos())) {
-            FPopup->FCloseOnLeave = true;
-            PinPopup();
-        } else {
-            FPopup->Close();
-        }
-    } else if (!GroupHasPopup()) {
-        Unlight();
-    }
-    if (message.WParam == kPassedOn)
-        return;
-    for (TBoardHighlight* member : Group(true)) {
-        tk::TMessage passed{tk::CM_MOUSELEAVE, kPassedOn, 0, 0};
-        member->CMMouseLeave(passed);
-    }
+    TOptionGroup* group = Group();
+    group->Left(this);
+    if (!passedOn)
+        group->PassLeave(this);
+}
+
+void TBoardHighlight::CMMouseEnter(tk::TMessage& message) {
+    Enter(message.WParam == kPassedOn);
+}
+
+void TBoardHighlight::CMMouseLeave(tk::TMessage& message) {
+    Leave(message.WParam == kPassedOn);
 }
 
 void TBoardHighlight::PinPopup() {
-    if (FPopup != nullptr) {
-        FPinned = true;
-        SetMenuChecked(true);
-    }
-    for (TBoardHighlight* member : Group(true))
-        member->PinOwnPopup();
+    Group()->Pin();
 }
 
 void TBoardHighlight::PinOwnPopup() {
-    if (FPopup == nullptr)
-        return;
-    FPinned = true;
-    SetMenuChecked(true);
-    // Activating the popup gives it the keyboard focus, back to the control that had it
-    // inside the popup (the panel's list); a hidden window takes no focus.
-    if (FPopup->isVisible())
-        FPopup->activateWindow();
+    if (Popup() != nullptr)
+        Group()->Pin();
 }
 
-// Brings the circle above its siblings. With passOn, every other group member follows; each
-// raise moves a member to the end of the child list, so the walk stays at its index after a
-// member and shortens its end by one: every member is visited once and the members end above
-// all other children in their previous order, this circle just below them.
 void TBoardHighlight::SetPopupActive(bool value, bool passOn) {
+    if (passOn) {
+        Group()->SetPopupActive(this, value);
+        return;
+    }
     FPopupActive = value;
     raise();
     update();
-    if (!passOn)
-        return;
-    const QWidget* parent = parentWidget();
-    if (!IsExactly(parent, "TBoardImage"))
-        return;
-    qsizetype end = parent->children().size();
-    for (qsizetype i = 0; i < end;) {
-        TBoardHighlight* other = AsExactCircle(parent->children().at(i));
-        if (other != nullptr && other != this && other->FTitle == FTitle &&
-            other->FHighlightType == FHighlightType) {
-            other->SetPopupActive(value, false);
-            --end;
-        } else {
-            ++i;
-        }
-    }
 }
 
 void TBoardHighlight::Unlight() {
     FLit = false;
     update();
+}
+
+void TBoardHighlight::ShowPopup() {
+    Group()->ShowPopup(this);
+}
+
+void TBoardHighlight::PopupClose(QObject* /*sender*/, TCloseAction& /*action*/) {
+    Group()->PopupClosed();
+}
+
+void TBoardHighlight::DoneButtonClick(QObject* /*sender*/) {
+    if (TPopupForm* popup = Popup())
+        popup->Close();
+}
+
+void TBoardHighlight::NextButtonClick(QObject* /*sender*/) {
+    Group()->StepTo(1);
+}
+
+void TBoardHighlight::PreviousButtonClick(QObject* /*sender*/) {
+    Group()->StepTo(-1);
+}
+
+void TBoardHighlight::BuildMenu() {
+    Group()->BuildMenu(this, FMainMenu);
+}
+
+void TBoardHighlight::SetMenuChecked(bool value) {
+    Group()->SetEntryChecked(value);
+}
+
+// Chosen from the menu while checked, the entry closes the group's popup; otherwise (also
+// when "Next" or "Previous" steps here) the popup opens pinned.
+void TBoardHighlight::MenuItemClick(QObject* sender) {
+    const auto* entry = ExactlyAs<QAction>(sender);
+    if (entry != nullptr && entry->isChecked())
+        Group()->ClosePopup();
+    else
+        Group()->OpenPinned(this);
 }

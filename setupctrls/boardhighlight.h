@@ -12,8 +12,7 @@
 #include "popupform.h"
 #include "radiopanel.h"
 
-class QAction;
-class QMenu;
+class TOptionGroup;
 
 // The highlight circle: a tinted elliptical ring over the board photograph, a child of a
 // TBoardImage in its client coordinates. Entering it lights it (and every circle of its group:
@@ -55,10 +54,14 @@ public:
 
     // State, read by the popup, the menus and tests.
     bool Lit() const { return FLit; }
-    bool Pinned() const { return FPinned; }
+    // The group's popup is this circle's and is pinned.
+    bool Pinned() const;
     bool PopupActive() const { return FPopupActive; }
     bool BitmapsBuilt() const { return FBitmapsBuilt; }
-    TPopupForm* Popup() const { return FPopup; }
+    // The group's popup when this circle built it, else null.
+    TPopupForm* Popup() const;
+    // The circle's group as its Title and HighlightType stand now.
+    TOptionGroup* Group() const;
     QMenuBar* MainMenu() const { return FMainMenu; }
     const QImage& DimBitmap() const { return FDimBitmap; }
     const QImage& GlintBitmap() const { return FGlintBitmap; }
@@ -66,14 +69,21 @@ public:
     // The look Paint copies: glint when lit and popup active, bright for exactly one, else dim.
     const QImage& CurrentLook() const;
 
-    // Hover and click, callable directly with a message record (WParam = pass-on flag).
+    // The mouse entered or left the circle. Unless passedOn, the other members hear it too,
+    // passed on.
+    void Enter(bool passedOn);
+    void Leave(bool passedOn);
+    // Callable directly with a message record (WParam = pass-on flag).
     void CMMouseEnter(tk::TMessage& message);
     void CMMouseLeave(tk::TMessage& message);
     // Fires OnClick, then pins the group's popup.
     void Click();
 
     void LinkRadioPanel(TRadioPanel* value);
+    // The popup is the active window or not: the look follows and the circle comes to the
+    // front; with passOn, its group follows in child order.
     void SetPopupActive(bool value, bool passOn);
+    // Pins the group's popup (PinOwnPopup: only when this circle built it).
     void PinPopup();
     void PinOwnPopup();
     void Unlight();
@@ -102,15 +112,7 @@ protected:
 
 private:
     void BuildBitmaps();
-    void FirstPaint();
-    // The group walk: the parent's children that are exactly TBoardHighlight with this
-    // circle's Title and HighlightType, in child order; empty unless the parent is exactly a
-    // TBoardImage.
-    QList<TBoardHighlight*> Group(bool includeSelf) const;
-    bool GroupHasPopup() const;
-    QAction* FindEntry() const;
-    QAction* MakeEntry(QMenu* item);
-    void StepTo(int offset);
+    void ListInMenu();
 
     QImage FDimBitmap;
     QImage FGlintBitmap;
@@ -121,18 +123,14 @@ private:
     tk::TColor FColor = 0;
     THighlightType FHighlightType = htOptions;
     bool FLit = false;
-    TPopupForm* FPopup = nullptr;
     QString FTitle;
     QString FPlainTitle;
     QString FIdentTitle;
     QMenuBar* FMainMenu = nullptr;
     bool FBitmapsBuilt = false;
     bool FCreatePopup = true;
-    bool FPinned = false;
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
     tk::TNotifyEvent FOnClick;
     bool FLeftPressed = false;
-
-    friend class TPopupForm;
 };

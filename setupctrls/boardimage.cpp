@@ -119,23 +119,33 @@ QRect TBoardImage::DestRect() const {
     return QRect(0, 0, pw, ph);
 }
 
+// Where the panel stands centred in its parent's outer size; its own place when it does not
+// centre or the parent has no size yet.
+QPoint TBoardImage::CentredPos() const {
+    if (!FCenterOnForm)
+        return pos();
+    const QSize outer = tk::ParentOuterSize(parentWidget());
+    if (!outer.isValid())
+        return pos();
+    return {tk::Div(outer.width() - this->width(), 2), tk::Div(outer.height() - this->height(), 2)};
+}
+
+void TBoardImage::MoveToCentre() {
+    move(CentredPos());
+    update();
+}
+
 void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
     if (!FPositionSaved) {
         FSavedLeft = x();
         FSavedTop = y();
         FPositionSaved = true;
     }
-    if (FCenterOnForm) {
-        const QSize outer = tk::ParentOuterSize(parentWidget());
-        const QPoint centred(tk::Div(outer.width() - this->width(), 2),
-                             tk::Div(outer.height() - this->height(), 2));
-        if (outer.isValid() && centred != pos()) {
-            // This paint's region belongs to the old place; Qt drops a region that moves
-            // under an active painter, so the picture is drawn by the paint the move asks for.
-            move(centred);
-            update();
-            return;
-        }
+    if (CentredPos() != pos()) {
+        // This paint's region belongs to the old place; Qt drops a region that moves under an
+        // active painter, so the picture is drawn by the paint the move asks for.
+        MoveToCentre();
+        return;
     }
     const bool savedDrawing = FDrawing;
     FDrawing = true;
@@ -151,12 +161,16 @@ void TBoardImage::Dispatch(tk::TMessage& message) {
         WMShowFirstHighlight(message);
 }
 
-// Opens the First circle's popup pinned: the circle enters, is clicked and left, each with
-// the message record as received (WParam 0, so its whole group takes part).
-void TBoardImage::WMShowFirstHighlight(tk::TMessage& message) {
+void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
+    ShowFirstHighlight();
+}
+
+// Opens the First circle's popup pinned: the circle enters, is clicked and left, its whole
+// group taking part.
+void TBoardImage::ShowFirstHighlight() {
     if (FFirst == nullptr)
         return;
-    FFirst->CMMouseEnter(message);
+    FFirst->Enter(false);
     FFirst->Click();
-    FFirst->CMMouseLeave(message);
+    FFirst->Leave(false);
 }

@@ -65,6 +65,8 @@ public:
     bool DoPaletteChange() { return false; }
     quintptr GetPalette() const { return 0; }
 
+    // Opens the First circle's popup pinned: the start of the guided tour.
+    void ShowFirstHighlight();
     // Synchronous delivery of a window message to this control.
     void Dispatch(tk::TMessage& message);
     void WMShowFirstHighlight(tk::TMessage& message);
@@ -75,6 +77,8 @@ protected:
 private:
     void PictureChanged(QObject* sender);
     void AdjustSize();
+    QPoint CentredPos() const;
+    void MoveToCentre();
 
     tk::TPicture* FPicture;
     bool FStretch = false;
@@ -86,6 +90,7 @@ private:
     QMenuBar* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FPositionSaved = false;
+    bool FCentrePending = false;
     TBoardHighlight* FFirst = nullptr;
     int FSavedLeft = 0;
     int FSavedTop = 0;

@@ -65,15 +65,15 @@ double THelpForm::ScreenScale(const QSize& screenSize) {
 }
 
 // Hides the window, then lets the main form's board image open its First circle's popup.
+// The main form is the window the help window was built on.
 void THelpForm::StartButtonClick(QObject* /*sender*/) {
     hide();
-    const tk::TForm* main = tk::TApplication::Instance().MainForm();
+    const auto* main = qobject_cast<const tk::TForm*>(parentWidget());
     if (main == nullptr)
         return;
     for (QObject* child : main->ClientArea()->children()) {
         if (auto* board = qobject_cast<TBoardImage*>(child)) {
-            tk::TMessage message{TBoardImage::WM_SHOWFIRSTHIGHLIGHT, 0, 0, 0};
-            board->Dispatch(message);
+            board->ShowFirstHighlight();
             return;
         }
     }

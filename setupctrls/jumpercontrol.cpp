@@ -53,8 +53,8 @@ void TJumperControl::SetOrientation(TOrientationType value) {
 
 tk::TColor TJumperControl::BackgroundColor() const {
     const QWidget* parent = parentWidget();
-    if (parent != nullptr && qstrcmp(parent->metaObject()->className(), "TRadioPanel") == 0)
-        return static_cast<const TRadioPanel*>(parent)->Color();
+    if (const auto* panel = ExactlyAs<TRadioPanel>(parent))
+        return panel->Color();
     return tk::clBtnFace;
 }
 

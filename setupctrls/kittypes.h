@@ -1,6 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
+
+// Kit classes recognise each other by exact class: a derived class does not count.
+// The one place that rule is written; everything else asks this helper.
+template <class T> T* ExactlyAs(QObject* object) {
+    return object != nullptr && object->metaObject() == &T::staticMetaObject
+               ? static_cast<T*>(object)
+               : nullptr;
+}
+template <class T> const T* ExactlyAs(const QObject* object) {
+    return ExactlyAs<T>(const_cast<QObject*>(object));
+}
 
 // Which way a drawn jumper lies. otUp and otDown form the horizontal pair, otLeft and otRight
 // the vertical pair.

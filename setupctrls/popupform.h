@@ -1,36 +1,68 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <functional>
+#include <optional>
 
 #include "events.h"
 #include "form.h"
 #include "message.h"
+#include "optiongroup.h"
 
 class TBoardHighlight;
+class TRadioPanel;
 
 // What closing a form does after its OnClose handler: nothing, or hide it.
 enum TCloseAction : uint8_t { caNone, caHide };
+
+// What places a popup: the board image it opens over and the panel it carries.
+struct TPopupPlace {
+    std::optional<QRect> Board;  // the circle's parent now, when it has one
+    std::optional<QPoint> Saved; // where it stood at its first paint, when it is a board image
+    std::optional<QPoint> Panel; // the panel's stored position, when the popup carries one
+};
+
+// Where a popup's outer frame opens: at the panel's stored place, shifted by as far as the
+// board image has moved since its first paint (at the parent's own position when that is no
+// board image); a popup without a panel opens a little below the parent, at its left edge.
+QPoint PopupOrigin(const TPopupPlace& place);
+
+// Keeps the outer frame on a screen of `screen` size: a side past the left or top edge moves
+// to 0, one past the right or bottom edge is pulled back onto the screen.
+QPoint KeepPopupOnScreen(const QRect& frame, const QSize& screen);
 
 // The option popup of a group of highlight circles: a sizeable, always-on-top tool window with
 // the group's option panel at the top, the panel's text in a read-only memo, "Previous",
 // "Next" and "Done" and a status bar. Closing only hides it; it is built once and shown again.
 //
 // The circle that builds it owns it: the popup is a Qt::Tool child of that circle, so it is a
-// top-level window of its own that goes with the circle. Left, Top, Width and Height are the
-// outer frame (TForm::OuterRect).
+// top-level window of its own that goes with the circle. Its buttons, activation, closing and
+// the mouse leaving it are reported to the circle's option group. Left, Top, Width and Height
+// are the outer frame (TForm::OuterRect).
 class TPopupForm : public tk::TForm {
     Q_OBJECT
 public:
     using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
 
-    explicit TPopupForm(TBoardHighlight* owner);
+    TPopupForm(TBoardHighlight* owner, TOptionGroup* group);
 
     QStatusBar* PopupStatus = nullptr;
-    TBoardHighlight* FHighlight = nullptr; // the circle that built the popup and owns it
-    bool FCloseOnLeave = false;
+
+    // The circle that built the popup and owns it.
+    TBoardHighlight* Highlight() const { return FHighlight; }
+    // Set when the mouse moved from the circle into the popup: leaving the popup closes it.
+    bool CloseOnLeave() const { return FCloseOnLeave; }
+    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+
+    // The circle is going away: nothing more is reported to its group.
+    void ForgetGroup() { FGroup = nullptr; }
+
+    // Builds the popup around `panel` (null for none) with its controls, places it and shows
+    // it with the focus in the panel. The panel moves into the popup for good.
+    void Build(TRadioPanel* panel, const QString& caption, int tag);
 
     QPlainTextEdit* Memo() const { return FMemo; }
     QPushButton* PreviousButton() const { return FPreviousButton; }
@@ -52,6 +84,11 @@ public:
     // box takes the same way.
     void Close() { close(); }
 
+    // The popup became the active window or stopped being it.
+    void Activated(bool active);
+    // The mouse left the popup or a control inside it.
+    void MouseLeft();
+    // Called directly with a message record.
     void WMActivate(tk::TMessage& message);
     void CMMouseLeave(tk::TMessage& message);
 
@@ -68,6 +105,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TBoardHighlight* FHighlight;
+    QPointer<TOptionGroup> FGroup;
+    bool FCloseOnLeave = false;
     QPlainTextEdit* FMemo = nullptr;
     QPushButton* FPreviousButton = nullptr;
     QPushButton* FNextButton = nullptr;

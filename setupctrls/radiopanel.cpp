@@ -13,12 +13,7 @@ constexpr tk::TColor kBevelShadow = tk::clGray;
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QWidget(parent) {
     SetAnchors(tk::kDefaultAnchors);
-    FFinalAnchors = tk::kDefaultAnchors;
-    FInPopup = false;
-    FRadioEnabled = false;
-    FBevelOuter = bvNone;
     resize(kDefaultWidth, kDefaultHeight);
-    FMemoHeight = kDefaultMemoHeight;
     setVisible(false);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
@@ -28,6 +23,13 @@ TRadioPanel::~TRadioPanel() = default;
 
 void TRadioPanel::SetLines(const QStringList& value) {
     FLines = value;
+}
+
+void TRadioPanel::MoveIntoPopup(QWidget* client) {
+    setParent(client);
+    setVisible(true);
+    SetAnchors(FFinalAnchors);
+    FInPopup = true;
 }
 
 void TRadioPanel::SetFinalAnchors(tk::TAnchors value) {
@@ -53,9 +55,9 @@ void TRadioPanel::SetBevelOuter(TBevelCut value) {
 void TRadioPanel::JumperClicked(TTwoJumper* jumper) {
     bool changed = false;
     for (QObject* child : children()) {
-        if (qstrcmp(child->metaObject()->className(), "TTwoJumper") != 0)
+        auto* other = ExactlyAs<TTwoJumper>(child);
+        if (other == nullptr)
             continue;
-        auto* other = static_cast<TTwoJumper*>(child);
         const bool closed = other == jumper;
         if (other->Closed() != closed)
             changed = true;

@@ -14,7 +14,7 @@ class TTwoJumper;
 // The option panel: a borderless panel holding the controls of one option (a drop-down list,
 // labels, drawn jumpers) and the option's explanatory text in Lines, which the popup that
 // shows the panel puts into a memo below it. It is created hidden; the popup later moves it
-// into itself, shows it, sets FMemo and FInPopup and applies FinalAnchors.
+// into itself (MoveIntoPopup) and names its memo (SetPopupMemo).
 //
 // With RadioEnabled, its two-pin jumpers form a radio group (JumperClicked).
 class TRadioPanel : public QWidget {
@@ -74,9 +74,13 @@ public:
     // the jumper as sender when any Closed changed (the clicked one's own toggle counted).
     void JumperClicked(TTwoJumper* jumper);
 
-    // Shared with the popup that carries the panel.
-    QPlainTextEdit* FMemo = nullptr; // the popup's text memo, not owned
-    bool FInPopup = false;           // the popup has placed the panel
+    // The popup takes the panel for good: the panel becomes a shown child of the popup's
+    // client area and follows its FinalAnchors from then on.
+    void MoveIntoPopup(QWidget* client);
+    bool InPopup() const { return FInPopup; }
+    // The popup's text memo, not owned.
+    QPlainTextEdit* PopupMemo() const { return FMemo; }
+    void SetPopupMemo(QPlainTextEdit* memo) { FMemo = memo; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +89,8 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     bool Holds(const QWidget* widget) const;
 
+    QPlainTextEdit* FMemo = nullptr;
+    bool FInPopup = false;
     bool FRadioEnabled = false;
     TRadioPanelChangeEvent FOnRadioChange;
     QStringList FLines;

@@ -10,7 +10,6 @@
 
 #include "anchors.h"
 #include "application.h"
-#include "errors.h"
 #include "helpform.h"
 #include "llqlxdrv.h"
 #include "messagebox.h"
@@ -23,15 +22,11 @@ const char kNoCardFound[] = "No Card Found";
 
 } // namespace
 
-TSetupSupporter::TSetupSupporter(QObject* owner)
-    : QObject(owner),
-      FWindowHandle(new tk::TWindowTimer([this](tk::TMessage& m) { WndProc(m); }, this)) {}
-
-// Only stops the timer: nothing is left to restart at this point, and nothing may throw.
-TSetupSupporter::~TSetupSupporter() {
-    FRunning = false;
-    FWindowHandle->KillTimer(kTimerId);
+TSetupSupporter::TSetupSupporter(QObject* owner) : QObject(owner), FTimer(new QTimer(this)) {
+    connect(FTimer, &QTimer::timeout, this, &TSetupSupporter::TimerFired);
 }
+
+TSetupSupporter::~TSetupSupporter() = default;
 
 void TSetupSupporter::SetChannels(int value) {
     if (value == FChannels || value < 0 || value > kMaxChannels)
@@ -59,11 +54,8 @@ void TSetupSupporter::AppIdle(QObject* sender, bool& /*done*/) {
 }
 
 void TSetupSupporter::CreateSupportForms() {
-    // The windows belong to the application's main form; a supporter created before the
-    // program named one builds on the form that owns it.
-    tk::TForm* main = tk::TApplication::Instance().MainForm();
-    if (main == nullptr)
-        main = qobject_cast<tk::TForm*>(parent());
+    // The windows belong to the main form: the form the supporter sits on.
+    auto* main = qobject_cast<tk::TForm*>(parent());
     if (main == nullptr)
         return;
 
@@ -155,17 +147,15 @@ void TSetupSupporter::BuildHeaderLabel(tk::TForm* main) {
     FHeaderLabel->SetAlignment(tk::taCenter);
 }
 
+// A Qt timer cannot fail to start, so the report of a refused window timer, the
+// out-of-resources error "Not enough timers available", has nothing left to raise it.
 void TSetupSupporter::UpdateTimer() {
-    FWindowHandle->KillTimer(kTimerId);
-    if ((FRunning || FShowHelpPending) && !FWindowHandle->SetTimer(kTimerId, kTimerPeriodMs))
-        throw tk::EOutOfResources("Not enough timers available");
+    FTimer->stop();
+    if (FRunning || FShowHelpPending)
+        FTimer->start(kTimerPeriodMs);
 }
 
-void TSetupSupporter::WndProc(tk::TMessage& message) {
-    if (message.Msg != tk::WM_TIMER) {
-        message.Result = tk::DefWindowProc(message);
-        return;
-    }
+void TSetupSupporter::TimerFired() {
     try {
         TimerTick();
     } catch (const std::exception& error) {
@@ -195,7 +185,7 @@ void TSetupSupporter::TimerTick() {
 // boxes open with the run already off, so no pass runs while one is up.
 void TSetupSupporter::CalibrationPass() {
     tk::Fire(FOnBeginCalib, this);
-    QWidget* parent = tk::TApplication::Instance().MainForm();
+    auto* parent = qobject_cast<QWidget*>(this->parent());
     if (!FOnGetCalibString) {
         SetRunning(false);
         tk::MessageBox(

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -12,7 +13,6 @@
 #include "label.h"
 #include "message.h"
 #include "pciform.h"
-#include "windowtimer.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -33,8 +33,8 @@ struct TCalibEntry {
 // The setup supporter: a non-visual component of the card page that carries the product's
 // identity and, at the first idle moment, builds what every card page shares: the header
 // line across the top of the main form, the help window and the technical-support window
-// (and the installed-card list when the page supplies card texts). Its 100 ms window timer
-// shows the help window once after the build, and drives calibration runs.
+// (and the installed-card list when the page supplies card texts). Its 100 ms timer shows the
+// help window once after the build, and drives calibration runs.
 //
 // The header line and the windows are owned by the main form.
 class TSetupSupporter : public QObject {
@@ -55,7 +55,6 @@ class TSetupSupporter : public QObject {
     Q_MOC_INCLUDE("techform.h")
 
 public:
-    static constexpr uintptr_t kTimerId = 1;
     static constexpr int kTimerPeriodMs = 100;
     static constexpr int kMaxChannels = 255;
     static constexpr int kHeaderPointSize = 18;
@@ -110,12 +109,8 @@ public:
     // is due at the next timer tick. Does nothing without a main form to build on.
     void CreateSupportForms();
 
-    // Stops timer 1 and starts it again (100 ms) while a run is on or the help window is
-    // due. Throws tk::EOutOfResources when the timer is refused.
+    // Stops the timer and starts it again (100 ms) while a run is on or the help window is due.
     void UpdateTimer();
-    // The timer window's procedure: WM_TIMER runs one tick; an exception escaping the tick
-    // goes to the application's exception report and the tick ends there.
-    void WndProc(tk::TMessage& message);
     // Hides the window the clicked Close button sits on.
     void CloseButtonClick(QObject* sender);
     // The "DisplayPCI" File-menu entry: shows the installed-card window and brings it to the
@@ -147,10 +142,13 @@ public:
 
     bool ShowHelpPending() const { return FShowHelpPending; }
     bool Running() const { return FRunning; }
-    bool TimerActive() const { return FWindowHandle->IsTimerActive(kTimerId); }
+    bool TimerActive() const { return FTimer->isActive(); }
     const QList<TCalibEntry>& CalibControls() const { return FCalibControls; }
 
 private:
+    // One tick, guarded: an exception escaping it goes to the application's exception report
+    // and the tick ends there.
+    void TimerFired();
     void TimerTick();
     void CalibrationPass();
     void BuildHeaderLabel(tk::TForm* main);
@@ -174,7 +172,7 @@ private:
 
     bool FShowHelpPending = false;
     bool FRunning = false;
-    tk::TWindowTimer* FWindowHandle;
+    QTimer* FTimer;
     QPointer<tk::TLabel> FHeaderLabel;
     QPointer<TPCIForm> FPCIForm; // the installed-card window
     QPointer<THelpForm> FHelpForm;

@@ -77,9 +77,10 @@ void TSupportForm::setVisible(bool visible) {
     tk::TForm::setVisible(visible);
 }
 
-// The first showing centres the window's outer frame over the main form's, kept on screen.
+// The first showing centres the window's outer frame over the main form's (the window it was
+// built on), kept on screen.
 void TSupportForm::CenterOnMainForm() {
-    const tk::TForm* main = tk::TApplication::Instance().MainForm();
+    const QWidget* main = parentWidget();
     if (main == nullptr)
         return;
     const QRect over = main->frameGeometry();

@@ -18,12 +18,8 @@ void TTwoJumper::SetClosed(bool value) {
 void TTwoJumper::Click() {
     FClosed = !FClosed;
     update();
-    QWidget* parent = parentWidget();
-    if (parent != nullptr && qstrcmp(parent->metaObject()->className(), "TRadioPanel") == 0) {
-        auto* panel = static_cast<TRadioPanel*>(parent);
-        if (panel->RadioEnabled())
-            panel->JumperClicked(this);
-    }
+    if (auto* panel = ExactlyAs<TRadioPanel>(parentWidget()); panel && panel->RadioEnabled())
+        panel->JumperClicked(this);
     FireOnClick();
 }
 

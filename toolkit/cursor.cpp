@@ -1,25 +1,26 @@
 #include "cursor.h"
 
 #include <QCursor>
+#include <utility>
 
 namespace tk {
 
 namespace {
 
-TCursorPosProvider& Provider() {
-    static TCursorPosProvider provider;
-    return provider;
-}
+// Set only by ScopedCursorPos.
+TCursorPosProvider g_provider;
 
 } // namespace
 
 QPoint CursorPos() {
-    const TCursorPosProvider& provider = Provider();
-    return provider ? provider() : QCursor::pos();
+    return g_provider ? g_provider() : QCursor::pos();
 }
 
-void SetCursorPosProvider(TCursorPosProvider provider) {
-    Provider() = std::move(provider);
+ScopedCursorPos::ScopedCursorPos(TCursorPosProvider provider)
+    : m_previous(std::exchange(g_provider, std::move(provider))) {}
+
+ScopedCursorPos::~ScopedCursorPos() {
+    g_provider = std::move(m_previous);
 }
 
 } // namespace tk

@@ -1,15 +1,14 @@
 #include "messagebox.h"
 
 #include <QMessageBox>
+#include <utility>
 
 namespace tk {
 
 namespace {
 
-TMessageBoxHook& hook() {
-    static TMessageBoxHook instance;
-    return instance;
-}
+// Set only by ScopedMessageBoxAnswer.
+TMessageBoxHook g_hook;
 
 struct Buttons {
     QList<QMessageBox::StandardButton> order; // as they read from left to right
@@ -93,8 +92,8 @@ int AnswerFor(int standardButton) {
 }
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
-    if (hook())
-        return hook()({parent, text, caption, flags});
+    if (g_hook)
+        return g_hook({parent, text, caption, flags});
     std::unique_ptr<QMessageBox> box = BuildMessageBox(parent, text, caption, flags);
     if (flags & MB_SETFOREGROUND) {
         box->show();
@@ -104,10 +103,11 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, uns
     return AnswerFor(box->exec());
 }
 
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook replacement) {
-    TMessageBoxHook previous = std::move(hook());
-    hook() = std::move(replacement);
-    return previous;
+ScopedMessageBoxAnswer::ScopedMessageBoxAnswer(TMessageBoxHook hook)
+    : m_previous(std::exchange(g_hook, std::move(hook))) {}
+
+ScopedMessageBoxAnswer::~ScopedMessageBoxAnswer() {
+    g_hook = std::move(m_previous);
 }
 
 } // namespace tk

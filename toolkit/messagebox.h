@@ -54,12 +54,22 @@ using TMessageBoxHook = std::function<int(const TMessageBoxRequest& request)>;
 
 // Shows a modal message box and returns the answer (IDOK, IDCANCEL, IDRETRY, ...). The
 // default button is the first unless MB_DEFBUTTON2/3 says otherwise; Escape gives Cancel
-// where the box has one, and OK on a box with OK alone. While a hook is installed the hook
-// answers and no box is shown.
+// where the box has one, and OK on a box with OK alone. While a ScopedMessageBoxAnswer lives,
+// its hook answers and no box is shown.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned flags);
 
-// Installs a hook (empty: none) and returns the one it replaces.
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook);
+// For tests: while it lives, `hook` answers every message box (an empty hook lets the real
+// boxes show); its end puts back what answered before, so a failing test leaves nothing behind.
+class ScopedMessageBoxAnswer {
+public:
+    explicit ScopedMessageBoxAnswer(TMessageBoxHook hook);
+    ~ScopedMessageBoxAnswer();
+    ScopedMessageBoxAnswer(const ScopedMessageBoxAnswer&) = delete;
+    ScopedMessageBoxAnswer& operator=(const ScopedMessageBoxAnswer&) = delete;
+
+private:
+    TMessageBoxHook m_previous;
+};
 
 // The box MessageBox would show for these arguments, not yet shown.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text,

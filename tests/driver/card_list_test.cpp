@@ -4,6 +4,7 @@
 //   QX_EXPECT_CALLS    how many times one build calls GetNumCards (0 or 1)
 //   QX_EXPECT_ASKED    how many card indices the page is asked about (the count, capped)
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <dlfcn.h>
 
@@ -44,8 +45,9 @@ int GetNumCardsCalls() {
 // supporter whose card texts name each card, except `emptyIndex`.
 class CardList : public ::testing::Test {
 protected:
+    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
     void SetUp() override {
-        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
             boxes.append(r);
             return tk::IDOK;
         });
@@ -53,7 +55,7 @@ protected:
         asked = RequiredEnv("QX_EXPECT_ASKED");
     }
     void TearDown() override {
-        tk::SetMessageBoxHook(nullptr);
+        boxGuard.reset();
         tk::TApplication::Instance().SetMainForm(nullptr);
         EXPECT_TRUE(boxes.isEmpty());
     }

@@ -6,6 +6,7 @@
 //   QX_EXPECT_CARDS      what GetNumCards must return
 //   QX_EXPECT_MISSING    comma-separated entry points the loaded library lacks (may be empty)
 // The tests run in the order written: the first one sees the process before any binding.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -93,6 +94,18 @@ TEST(DriverBinding, BindsWhatTheLibraryOffers) {
     const LoadedDriver driver;
     ASSERT_EQ(driver.IsLoaded(), expect.loaded);
     EXPECT_EQ(LLQLXDRV::DriverAvailable(), expect.available);
+    // The loader's reason is kept when the driver is not available: the library's name when
+    // it did not load, a missing entry point's name otherwise.
+    const std::string& failure = LLQLXDRV::BindFailure();
+    if (expect.available)
+        EXPECT_TRUE(failure.empty()) << failure;
+    else if (!expect.loaded)
+        EXPECT_NE(failure.find(LLQLXDRV::kDriverLibraryName), std::string::npos) << failure;
+    else
+        EXPECT_TRUE(std::any_of(
+            expect.missing.begin(), expect.missing.end(),
+            [&](const std::string& name) { return failure.find(name) != std::string::npos; }))
+            << failure;
     for (const std::string_view name : LLQLXDRV::kEntryPointNames) {
         const bool shouldBeBound = expect.loaded && !expect.missing.contains(std::string(name));
         EXPECT_EQ(LLQLXDRV::EntryPointAddress(name) != nullptr, shouldBeBound) << name;

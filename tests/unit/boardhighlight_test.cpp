@@ -179,7 +179,7 @@ TEST_F(ProtocolPage, EnteringOneMemberLightsTheWholeGroupAndShowsOnePopup) {
     EXPECT_FALSE(clock->Lit());
     EXPECT_FALSE(info->Lit()); // same title, other kind
     ASSERT_EQ(AllPopups().size(), 1);
-    EXPECT_EQ(AllPopups().front()->FHighlight, p0);
+    EXPECT_EQ(AllPopups().front()->Highlight(), p0);
     EXPECT_TRUE(p0->Popup()->isVisible());
     for (TBoardHighlight* member : {p3, p1, p2})
         EXPECT_EQ(member->Popup(), nullptr);
@@ -228,7 +228,7 @@ TEST_F(ProtocolPage, LeavingClosesOrPinsThePopup) {
     Leave(p2);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(p3->Pinned());
-    EXPECT_TRUE(popup->FCloseOnLeave);
+    EXPECT_TRUE(popup->CloseOnLeave());
     for (TBoardHighlight* member : Protocol())
         EXPECT_TRUE(member->Lit());
 
@@ -239,7 +239,7 @@ TEST_F(ProtocolPage, LeavingClosesOrPinsThePopup) {
     cursor = QPoint(popup->OuterRect().right() + 1, popup->OuterRect().top());
     LeavePopup(popup);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(popup->CloseOnLeave());
     EXPECT_FALSE(p2->Lit());
 
     // Shown again it is unpinned; a click pins it and leaving then leaves it open.

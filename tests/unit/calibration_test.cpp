@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,6 +28,7 @@ constexpr unsigned kFailureFlags = 0x50135;
 // run state and button caption they saw.
 class CalibrationTest : public ::testing::Test {
 protected:
+    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
     static constexpr int kEntries = 2;
 
     struct Box {
@@ -36,7 +38,7 @@ protected:
     };
 
     void SetUp() override {
-        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
             boxes.append({r, supporter->Running(), runButton[0]->text()});
             return answers.isEmpty() ? tk::IDCANCEL : answers.takeFirst();
         });
@@ -61,7 +63,7 @@ protected:
     }
     void TearDown() override {
         supporter->SetRunning(false);
-        tk::SetMessageBoxHook(nullptr);
+        boxGuard.reset();
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
 
@@ -296,7 +298,7 @@ TEST(Calibration, AResultBeyondTheListsItemsIsAppendedAtItsChannel) {
 // The failure box as the user gets it: warning icon, Retry and Cancel with Cancel the default,
 // on top and active. Enter takes the default, so the run stops.
 TEST_F(CalibrationTest, TheRealFailureBoxDefaultsToCancel) {
-    tk::SetMessageBoxHook(nullptr);
+    const tk::ScopedMessageBoxAnswer realBoxes(nullptr);
     supporter->SetChannels(0);
     AnswerChannels(-1);
     bool inspected = false;

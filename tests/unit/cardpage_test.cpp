@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QFile>
@@ -277,11 +278,11 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
 // empty board image.
 TEST(CardPage, AnUnreadablePhotographIsReportedAndThePageGoesOn) {
     QStringList shown;
-    const tk::TMessageBoxHook previous =
-        tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& request) {
-            shown << request.text;
-            return tk::IDOK;
-        });
+    std::optional<tk::ScopedMessageBoxAnswer> answers(std::in_place,
+                                                      [&](const tk::TMessageBoxRequest& request) {
+                                                          shown << request.text;
+                                                          return tk::IDOK;
+                                                      });
     tk::LayoutRegistry registry;
     tk::RegisterToolkitClasses(registry);
     RegisterKitClasses(registry);
@@ -291,7 +292,7 @@ TEST(CardPage, AnUnreadablePhotographIsReportedAndThePageGoesOn) {
     ASSERT_TRUE(parsed.ok());
     tk::TForm page;
     const QString error = tk::LoadLayout(parsed.root, &page, registry, {});
-    tk::SetMessageBoxHook(previous);
+    answers.reset();
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The card photograph could not be shown")));

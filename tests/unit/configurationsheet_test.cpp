@@ -212,7 +212,7 @@ TEST_F(SheetFormTest, AMarkedPortShowsWhereThePageDiffersAndKeepsItsMark) {
 
     // The user goes back to X1 on the page: the sheet follows at once.
     page.ClockBox->SetItemIndex(0);
-    page.ClockBoxChange(page.ClockBox);
+    tk::Fire(page.ClockBox->OnChange(), page.ClockBox);
     EXPECT_FALSE(form->PortDifferences(0)->isHidden());
     EXPECT_TRUE(form->PortDifferences(0)->text().contains(
         QStringLiteral("Clock Rate: the page shows X1, X4 was recorded")));

@@ -59,9 +59,8 @@ struct Page : ::testing::Test {
         board->SetPicture(picture);
         board->SetMenu(bar);
         form.resize(900, 700);
-        tk::SetCursorPosProvider([this] { return cursor; });
     }
-    ~Page() override { tk::SetCursorPosProvider({}); }
+    const tk::ScopedCursorPos cursorGuard{[this] { return cursor; }};
 
     TBoardHighlight* AddCircle(const char* name, QRect geometry, const QString& title,
                                TRadioPanel* panel = nullptr, THighlightType type = htSettings) {

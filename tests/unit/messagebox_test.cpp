@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -77,19 +78,20 @@ TEST(MessageBox, Answers) {
 // its answer.
 TEST(MessageBox, HookAnswersAndTheRealBoxReturnsTheClickedButton) {
     QList<tk::TMessageBoxRequest> asked;
-    tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& r) {
-        asked.append(r);
-        return tk::IDRETRY;
-    });
+    std::optional<tk::ScopedMessageBoxAnswer> answers(std::in_place,
+                                                      [&](const tk::TMessageBoxRequest& r) {
+                                                          asked.append(r);
+                                                          return tk::IDRETRY;
+                                                      });
     tk::TForm parent;
     EXPECT_EQ(tk::MessageBox(&parent, QStringLiteral("t"), QStringLiteral("c"), tk::MB_RETRYCANCEL),
               tk::IDRETRY);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].parent, &parent);
     EXPECT_EQ(asked[0].flags, tk::MB_RETRYCANCEL);
-    EXPECT_TRUE(static_cast<bool>(tk::SetMessageBoxHook(nullptr)));
+    answers.reset();
 
-    // No hook: the box is shown; press its Cancel once it is up.
+    // The guard's end took the hook away: the box is shown; press its Cancel once it is up.
     QMetaObject::invokeMethod(
         &parent,
         [] {
@@ -104,15 +106,16 @@ TEST(MessageBox, HookAnswersAndTheRealBoxReturnsTheClickedButton) {
 
 TEST(Application, ExceptionReportShowsTheTextOverTheMainForm) {
     QList<tk::TMessageBoxRequest> asked;
-    tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& r) {
-        asked.append(r);
-        return tk::IDOK;
-    });
+    std::optional<tk::ScopedMessageBoxAnswer> answers(std::in_place,
+                                                      [&](const tk::TMessageBoxRequest& r) {
+                                                          asked.append(r);
+                                                          return tk::IDOK;
+                                                      });
     tk::TForm main;
     tk::TApplication::Instance().SetMainForm(&main);
     tk::TApplication::Instance().HandleException(nullptr, std::runtime_error("Disk on fire"));
     tk::TApplication::Instance().SetMainForm(nullptr);
-    tk::SetMessageBoxHook(nullptr);
+    answers.reset();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].text, QStringLiteral("Disk on fire"));
     EXPECT_EQ(asked[0].caption, QGuiApplication::applicationDisplayName());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -136,8 +137,9 @@ namespace {
 // A supporter on a main form whose menu bar is built by the test; message boxes answered OK.
 class CardListTest : public ::testing::Test {
 protected:
+    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
     void SetUp() override {
-        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
             boxes.append(r);
             return tk::IDOK;
         });
@@ -147,7 +149,7 @@ protected:
         supporter->SetCardNameB(QStringLiteral("QX-DUPLEX-2"));
     }
     void TearDown() override {
-        tk::SetMessageBoxHook(nullptr);
+        boxGuard.reset();
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
 

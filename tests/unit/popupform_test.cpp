@@ -39,7 +39,7 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(popup->parentWidget(), circle); // owned by the circle, a window of its own
     EXPECT_EQ(popup->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(popup->FHighlight, circle);
+    EXPECT_EQ(popup->Highlight(), circle);
     EXPECT_TRUE(popup->isVisible());
 
     // Client 228 x (68 + 58 + 51); the outer size is also the minimum size.
@@ -49,9 +49,9 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(panel->parentWidget(), popup->ClientArea());
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 228, 68));
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->FInPopup);
+    EXPECT_TRUE(panel->InPopup());
     EXPECT_EQ(panel->Anchors(), tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
-    EXPECT_EQ(panel->FMemo, popup->Memo());
+    EXPECT_EQ(panel->PopupMemo(), popup->Memo());
 
     EXPECT_EQ(GeometryOf(popup, "StatusMemo"), QRect(6, 69, 216, 58));
     EXPECT_EQ(GeometryOf(popup, "PreviousButton"), QRect(6, 133, 58, 25));
@@ -181,7 +181,7 @@ TEST_F(ClockPage, DoneAndTheCloseBoxOnlyHideThePopup) {
             EXPECT_TRUE(popup->close());
         EXPECT_FALSE(popup->isVisible()) << way;
         EXPECT_FALSE(circle->Lit()) << way;
-        EXPECT_FALSE(popup->FCloseOnLeave);
+        EXPECT_FALSE(popup->CloseOnLeave());
         EXPECT_EQ(circle->Popup(), popup); // kept for the next showing
     }
 }
@@ -206,4 +206,43 @@ TEST_F(ClockPage, ActivationReachesTheCircleAndThePanelsHandlers) {
     popup->WMActivate(message);
     EXPECT_EQ(message.Result, 0);
     EXPECT_TRUE(circle->PopupActive());
+}
+
+// Where a popup opens, worked by hand from the stored places, then kept on a 1280 x 1024
+// screen.
+TEST(PopupPlacement, OriginFollowsTheBoardAndTheFrameIsKeptOnTheScreen) {
+    struct Origin {
+        const char* name;
+        TPopupPlace place;
+        QPoint expected;
+    };
+    const QRect moved(212, 80, 600, 440);
+    const QRect stayed(142, 106, 600, 440);
+    const QPoint saved(142, 106);
+    const QPoint panel(397, 102);
+    const Origin origins[] = {
+        {"board moved since its first paint", {moved, saved, panel}, {467, 76}},
+        {"board where it first stood", {stayed, saved, panel}, panel},
+        {"parent is no board image", {moved, std::nullopt, panel}, {212, 80}},
+        {"no panel: below the board", {stayed, saved, std::nullopt}, {142, 106 + 440 + 38}},
+        {"no parent", {std::nullopt, std::nullopt, panel}, {0, 0}},
+        {"no parent and no panel", {}, {0, 0}},
+    };
+    for (const Origin& o : origins)
+        EXPECT_EQ(PopupOrigin(o.place), o.expected) << o.name;
+
+    struct Clamp {
+        QRect frame;
+        QPoint expected;
+    };
+    const QSize screen(1280, 1024);
+    const Clamp clamps[] = {
+        {{1200, 102, 228, 177}, {1052, 102}}, // right edge pulled back
+        {{-50, -20, 228, 177}, {0, 0}},       // a negative start becomes 0
+        {{397, 900, 228, 177}, {397, 847}},   // bottom edge pulled back
+        {{1052, 847, 228, 177}, {1052, 847}}, // exactly on the edges: unchanged
+        {{10, -5, 1300, 177}, {-20, 0}},      // wider than the screen: its right edge wins
+    };
+    for (const Clamp& c : clamps)
+        EXPECT_EQ(KeepPopupOnScreen(c.frame, screen), c.expected) << c.frame.x() << c.frame.y();
 }

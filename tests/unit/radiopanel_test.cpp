@@ -36,8 +36,8 @@ TEST(RadioPanel, CreateSetsTheDocumentedDefaults) {
     EXPECT_EQ(panel->Anchors(), tk::TAnchors(tk::akLeft | tk::akTop));
     EXPECT_FALSE(panel->RadioEnabled());
     EXPECT_EQ(panel->Color(), tk::clBtnFace);
-    EXPECT_FALSE(panel->FInPopup);
-    EXPECT_EQ(panel->FMemo, nullptr);
+    EXPECT_FALSE(panel->InPopup());
+    EXPECT_EQ(panel->PopupMemo(), nullptr);
     EXPECT_FALSE(static_cast<bool>(panel->OnRadioChange()));
     EXPECT_FALSE(static_cast<bool>(panel->OnActivate()));
     EXPECT_FALSE(static_cast<bool>(panel->OnDeactivate()));
@@ -62,8 +62,8 @@ TEST(RadioPanel, FinalAnchorsApplyAtOnceOnlyInThePopup) {
     EXPECT_EQ(panel->FinalAnchors(), all);
 
     // What the popup does when it takes the panel; from then on the panel follows.
-    panel->SetAnchors(panel->FinalAnchors());
-    panel->FInPopup = true;
+    panel->MoveIntoPopup(&popup);
+    EXPECT_TRUE(panel->InPopup());
     panel->SetFinalAnchors(tk::akLeft | tk::akTop | tk::akRight);
     EXPECT_EQ(panel->Anchors(), tk::TAnchors(tk::akLeft | tk::akTop | tk::akRight));
     popup.resize(350, 260); // while hidden: followed when the popup shows

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
+#include <stdexcept>
 
 #include "application.h"
-#include "errors.h"
 #include "helpform.h"
 #include "kitlayout.h"
 #include "layoutclasses.h"
@@ -19,18 +20,18 @@
 
 namespace {
 
-// Message boxes answered OK and recorded; refused timers and the main form reset at the end.
+// Message boxes answered OK and recorded; the main form reset at the end.
 class SupporterTest : public ::testing::Test {
 protected:
+    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
     void SetUp() override {
-        tk::SetMessageBoxHook([this](const tk::TMessageBoxRequest& r) {
+        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
             boxes.append(r);
             return tk::IDOK;
         });
     }
     void TearDown() override {
-        tk::SetMessageBoxHook(nullptr);
-        tk::TWindowTimer::SetRefuseTimers(false);
+        boxGuard.reset();
         tk::TApplication::Instance().SetOnIdle(nullptr);
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
@@ -308,65 +309,33 @@ TEST_F(SupporterTest, TimerRunsWhileARunIsOnOrTheHelpWindowIsDue) {
     EXPECT_FALSE(supporter->TimerActive());
 }
 
-TEST_F(SupporterTest, RefusedTimerRaisesOutOfResources) {
-    TSetupSupporter* supporter = OnPlainForm();
-    tk::TWindowTimer::SetRefuseTimers(true);
-    try {
-        supporter->SetRunning(true);
-        FAIL() << "no exception";
-    } catch (const tk::EOutOfResources& error) {
-        EXPECT_STREQ(error.what(), "Not enough timers available");
-    }
-    EXPECT_FALSE(supporter->TimerActive());
-}
-
-// Raised by the build at the first idle moment, the error reaches the exception report; the
-// help window then waits for the Help menu.
-TEST_F(SupporterTest, RefusedTimerAtTheBuildIsReportedAndTheProgramGoesOn) {
-    TMainForm page;
-    tk::TApplication::Instance().SetMainForm(&page);
-    tk::TWindowTimer::SetRefuseTimers(true);
-    page.show();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Not enough timers available"));
-    EXPECT_EQ(boxes[0].flags, tk::MB_OK | tk::MB_ICONSTOP);
-    EXPECT_EQ(boxes[0].parent, &page);
-    ASSERT_NE(page.SetSup->HelpForm(), nullptr);
-    EXPECT_FALSE(tk::TApplication::Instance().HasOnIdle());
-
-    tk::TWindowTimer::SetRefuseTimers(false);
-    testsupport::GoIdleOnce();
-    EXPECT_FALSE(page.SetSup->HelpForm()->isVisible());
-    page.Howtousethisprogram1->trigger();
-    EXPECT_TRUE(page.SetSup->HelpForm()->isVisible());
-}
-
-// A tick that throws (here: the timer is refused when the tick restarts it for a run) is
-// reported with the supporter's flags as they were, and later ticks run again.
+// A tick that throws is reported with the supporter's flags as they were, and later ticks run
+// again.
 TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheProgramGoesOn) {
     TSetupSupporter* supporter = OnPlainForm();
-    // Passes that find a working channel keep the run going without a box of their own.
-    supporter->SetOnGetCalibString([](QObject*, uint8_t, bool& itsAllBad) {
+    // The first pass throws; later passes find a working channel and keep the run going
+    // without a box of their own.
+    int passes = 0;
+    supporter->SetOnGetCalibString([&](QObject*, uint8_t channel, bool& itsAllBad) {
+        if (passes == 0 && channel == 0) {
+            ++passes;
+            throw std::runtime_error("the card did not answer");
+        }
+        if (channel == 0)
+            ++passes;
         itsAllBad = false;
         return QString();
     });
     supporter->CreateSupportForms();
     supporter->SetRunning(true);
-    tk::TWindowTimer::SetRefuseTimers(true);
     ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Not enough timers available"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("the card did not answer"));
     EXPECT_TRUE(supporter->HelpForm()->isVisible());
     EXPECT_FALSE(supporter->ShowHelpPending());
     EXPECT_TRUE(supporter->Running());
-    EXPECT_FALSE(supporter->TimerActive());
+    EXPECT_TRUE(supporter->TimerActive());
 
-    tk::TWindowTimer::SetRefuseTimers(false);
-    supporter->UpdateTimer();
-    int ticks = 0;
-    tk::TWindowTimer probe([&](tk::TMessage&) { ++ticks; });
-    ASSERT_TRUE(probe.SetTimer(7, 150));
-    ASSERT_TRUE(testsupport::WaitFor([&] { return ticks > 0; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return passes > 2; }));
     EXPECT_TRUE(supporter->TimerActive()); // its ticks went on without a report
     EXPECT_EQ(boxes.size(), 1);
 }
