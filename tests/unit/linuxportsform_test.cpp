@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -135,10 +137,11 @@ TEST_F(LinuxPortsFormTest, SavesTheRuleOrSaysWhyNot) {
     TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
     page.ClockBox->SetItemIndex(1);
     QStringList boxes;
-    tk::SetMessageBoxHook([&](const tk::TMessageBoxRequest& r) {
-        boxes << r.text;
-        return tk::IDOK;
-    });
+    std::optional<tk::ScopedMessageBoxAnswer> answer(std::in_place,
+                                                     [&](const tk::TMessageBoxRequest& r) {
+                                                         boxes << r.text;
+                                                         return tk::IDOK;
+                                                     });
     const QString good = folder.path() + QStringLiteral("/99-card.rules");
     EXPECT_TRUE(form.SaveRuleAs(good));
     QFile saved(good);
@@ -148,7 +151,7 @@ TEST_F(LinuxPortsFormTest, SavesTheRuleOrSaysWhyNot) {
 
     const QString bad = folder.path() + QStringLiteral("/missing/99-card.rules");
     EXPECT_FALSE(form.SaveRuleAs(bad));
-    tk::SetMessageBoxHook(nullptr);
+    answer.reset();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("The udev rule could not be saved to ") +
                                          bad + QStringLiteral(": ")));
