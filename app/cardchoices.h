@@ -32,3 +32,11 @@ CardChoices ReadCardChoices(const TMainForm& page);
 // chose an entry or code set it. The connections end with `receiver`.
 void WatchCardChoices(const TMainForm& page, const QObject* receiver,
                       const std::function<void()>& changed);
+
+// What the page shows: a list without a selection counts as its first entry, the one its
+// drawing starts with.
+CardChoices ReadShownCardChoices(const TMainForm& page);
+
+// Selects each option's entry (found by its text) in the page's list and sets the drawing the
+// way choosing that entry does. Options and entries the page lacks are left alone.
+void SetCardChoices(TMainForm& page, const CardChoices& choices);

@@ -16,11 +16,15 @@ PlatformEnvironment PlatformEnvironment::OfProcess(const QStringList& arguments)
             argument.startsWith(QLatin1String("-platform=")) ||
             argument.startsWith(QLatin1String("--platform=")))
             environment.platformOption = true;
+        if (argument == QLatin1String("--sheet") || argument.startsWith(QLatin1String("--sheet=")))
+            environment.sheetOption = true;
     }
     return environment;
 }
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& environment) {
+    if (environment.sheetOption)
+        return PlatformChoice::Windowless;
     if (!environment.qpaPlatform.isEmpty() || environment.platformOption)
         return PlatformChoice::AsChosen;
     const bool hasX = !environment.display.isEmpty();
@@ -40,6 +44,7 @@ QString PlatformPluginName(PlatformChoice choice) {
     case PlatformChoice::Wayland:
         return QStringLiteral("wayland");
     case PlatformChoice::NoDisplay:
+    case PlatformChoice::Windowless:
         return QStringLiteral("offscreen");
     case PlatformChoice::AsChosen:
     case PlatformChoice::QtDefault:
@@ -61,13 +66,20 @@ QtArguments::QtArguments(int argc, char** argv, const QString& platform) {
     m_pointers.push_back(nullptr);
 }
 
-void ProcessCommandLine(const QCoreApplication& app) {
+CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption sheet(
+        QStringLiteral("sheet"),
+        QStringLiteral("Write the recorded configuration sheet to <file> as a PDF, or as plain "
+                       "text to standard output when <file> is -, and exit."),
+        QStringLiteral("file"));
+    parser.addOption(sheet);
     parser.process(app);
+    return {parser.value(sheet)};
 }
 
 QString NoDisplayMessage() {

@@ -20,6 +20,7 @@ struct PlatformEnvironment {
     QString display;             // DISPLAY
     QString sessionType;         // XDG_SESSION_TYPE
     bool platformOption = false; // -platform or --platform among the arguments
+    bool sheetOption = false;    // --sheet among the arguments: nothing is shown
 
     static PlatformEnvironment OfProcess(const QStringList& arguments);
 };
@@ -30,6 +31,7 @@ enum class PlatformChoice {
     X11OnWayland, // a Wayland session with XWayland: run on X11, where windows can be placed
     Wayland,      // a Wayland session without X: run natively
     NoDisplay,    // nothing to show a window on
+    Windowless,   // an option that opens no window: no display is used, whatever there is
 };
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& environment);
@@ -54,9 +56,14 @@ private:
     int m_count = 0;
 };
 
+// What the command line asks for beyond showing the window.
+struct CommandLineOptions {
+    QString sheet; // --sheet FILE: write the configuration sheet there ("-": standard output)
+};
+
 // Handles --help, --help-all and --version (printing and exiting with status 0) and rejects
 // unknown options (exiting with status 1). Returns when the program is to run.
-void ProcessCommandLine(const QCoreApplication& app);
+CommandLineOptions ProcessCommandLine(const QCoreApplication& app);
 
 // The one-line messages of start-up, without the program name in front.
 QString NoDisplayMessage();

@@ -11,6 +11,7 @@
 #include "kitaccessibility.h"
 #include "mainform.h"
 #include "setupsupporter.h"
+#include "sheetcommand.h"
 #ifdef QX_TEST_HOOKS
 #include "testhooks.h"
 #endif
@@ -56,7 +57,9 @@ int main(int argc, char* argv[]) {
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
     InstallKitAccessibility();
-    ProcessCommandLine(app);
+    const CommandLineOptions options = ProcessCommandLine(app);
+    if (!options.sheet.isEmpty())
+        return RunSheetCommand(options.sheet);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());
         return 2;

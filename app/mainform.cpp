@@ -13,6 +13,7 @@
 #include "linuxportsform.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
+#include "sheetform.h"
 #include "techform.h"
 #include "threejumper.h"
 #include "twojumper.h"
@@ -35,6 +36,8 @@ TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
         BoardImage1->setFocus();
     if (m_layoutError.isEmpty())
         AddLinuxPortsEntry(*this);
+    if (m_layoutError.isEmpty())
+        AddConfigurationSheetEntry(*this);
     if (m_layoutError.isEmpty())
         tk::Fire(m_onCreate, this);
 }

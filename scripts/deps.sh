@@ -9,7 +9,7 @@ set -euo pipefail
 # Building, and running on X11 or Wayland.
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
+    qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
 )
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
@@ -17,6 +17,7 @@ virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
 # (Xlib and XTest), the fuzzers (clang) and the accessibility bus.
 test_tools=(
     libgtest-dev libbenchmark-dev weston xclip at-spi2-core python3-pyatspi dbus time bc
+    poppler-utils
     libx11-dev libxtst-dev clang libclang-rt-14-dev
     desktop-file-utils appstream man-db file lintian
 )

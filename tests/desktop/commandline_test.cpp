@@ -42,6 +42,9 @@ TEST(PlatformChoiceTest, FollowsTheEnvironment) {
          PlatformChoice::AsChosen},
         {"platform chosen on the command line", Env("", "wayland-0", ":0", "wayland", true),
          PlatformChoice::AsChosen},
+        {"the sheet needs no display, even where there is one",
+         {"xcb", "", ":0", "x11", true, true},
+         PlatformChoice::Windowless},
     };
     for (const PlatformCase& c : cases)
         EXPECT_EQ(ChoosePlatform(c.environment), c.expected) << c.name;
@@ -51,6 +54,7 @@ TEST(PlatformChoiceTest, NamesThePluginOnlyWhereTheProgramDecides) {
     EXPECT_EQ(PlatformPluginName(PlatformChoice::X11OnWayland), "xcb");
     EXPECT_EQ(PlatformPluginName(PlatformChoice::Wayland), "wayland");
     EXPECT_EQ(PlatformPluginName(PlatformChoice::NoDisplay), "offscreen");
+    EXPECT_EQ(PlatformPluginName(PlatformChoice::Windowless), "offscreen");
     EXPECT_TRUE(PlatformPluginName(PlatformChoice::AsChosen).isEmpty());
     EXPECT_TRUE(PlatformPluginName(PlatformChoice::QtDefault).isEmpty());
 }
@@ -71,6 +75,13 @@ TEST(PlatformChoiceTest, SeesAPlatformOptionBeforeTheEndOfOptions) {
     for (const auto& c : cases)
         EXPECT_EQ(PlatformEnvironment::OfProcess(c.arguments).platformOption, c.expected)
             << c.arguments.join(' ').toStdString();
+}
+
+TEST(PlatformChoiceTest, SeesTheSheetOptionBeforeTheEndOfOptions) {
+    EXPECT_TRUE(PlatformEnvironment::OfProcess({"prog", "--sheet", "-"}).sheetOption);
+    EXPECT_TRUE(PlatformEnvironment::OfProcess({"prog", "--sheet=a.pdf"}).sheetOption);
+    EXPECT_FALSE(PlatformEnvironment::OfProcess({"prog", "--", "--sheet", "-"}).sheetOption);
+    EXPECT_FALSE(PlatformEnvironment::OfProcess({"prog", "--sheets"}).sheetOption);
 }
 
 TEST(QtArgumentsTest, AppendsThePlatformAndEndsWithANullPointer) {

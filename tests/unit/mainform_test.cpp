@@ -31,7 +31,8 @@ TEST(MainForm, StoredPropertiesAndMenu) {
     ASSERT_NE(form.MainMenu1, nullptr);
     EXPECT_EQ(captions(form.MainMenu1->actions()),
               (QStringList{QStringLiteral("&File"), QStringLiteral("&Help")}));
-    EXPECT_EQ(captions(form.File1->actions()), QStringList{QStringLiteral("&Exit")});
+    EXPECT_EQ(captions(form.File1->actions()),
+              (QStringList{QStringLiteral("Configuration &sheet…"), QStringLiteral("&Exit")}));
     EXPECT_EQ(captions(form.Help1->actions()),
               (QStringList{QStringLiteral("H&ow to use this program"),
                            QStringLiteral("&Technical Support"),

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "kitaccessibility.h"
@@ -8,6 +9,9 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QX_OFFSCREEN_CONFIG);
+    // The program keeps records in the user's configuration folder: tests get a fresh one.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     InstallKitAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
