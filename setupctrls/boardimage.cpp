@@ -100,8 +100,6 @@ void TBoardImage::PictureChanged(QObject* /*sender*/) {
         FPicture->SetGraphicTransparent(FTransparent);
         const bool covers = FStretch || (pw >= this->width() && ph >= this->height());
         setAttribute(Qt::WA_OpaquePaintEvent, !FPicture->GraphicTransparent() && covers);
-        if (DoPaletteChange() && FDrawing)
-            repaint();
     } else {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
@@ -141,12 +139,9 @@ void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
         FSavedTop = y();
         FPositionSaved = true;
     }
-    if (CentredPos() != pos()) {
-        // This paint's region belongs to the old place; Qt drops a region that moves under an
-        // active painter, so the picture is drawn by the paint the move asks for.
-        MoveToCentre();
-        return;
-    }
+    // A paint only draws: a panel off its centre moves right after it.
+    if (CentredPos() != pos())
+        QMetaObject::invokeMethod(this, &TBoardImage::MoveToCentre, Qt::QueuedConnection);
     const bool savedDrawing = FDrawing;
     FDrawing = true;
     if (FPicture->HasGraphic()) {

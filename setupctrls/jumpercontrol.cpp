@@ -58,6 +58,11 @@ tk::TColor TJumperControl::BackgroundColor() const {
     return tk::clBtnFace;
 }
 
+// Width and Height change places; the resize asks for the paint that draws the turned size.
+void TJumperControl::SwapSides() {
+    resize(height(), width());
+}
+
 void TJumperControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         FLeftPressed = true;
@@ -94,7 +99,7 @@ void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
     if (FSwapPending) {
         FSwapPending = false;
         if (FPaintedOnce)
-            resize(h, w); // schedules the paint that draws the turned size
+            QMetaObject::invokeMethod(this, &TJumperControl::SwapSides, Qt::QueuedConnection);
     }
 
     QPainter painter(this);

@@ -15,7 +15,7 @@ struct TJumperLook;
 // Painting composes the upright picture off screen (DrawUpright, one per jumper kind), turns
 // it to the orientation and copies it in one block. After the first paint, an orientation
 // change between the horizontal and the vertical pair swaps Width and Height at the next
-// paint.
+// paint: that paint draws, then queues the swap.
 class TJumperControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(quint32 BaseColor READ BaseColor WRITE SetBaseColor)
@@ -61,6 +61,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void SwapSides();
+
     TOrientationType FOrientation = otUp;
     QImage FTurnedBitmap;
     QImage FUprightBitmap;
