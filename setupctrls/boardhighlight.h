@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "clicktracker.h"
 #include "events.h"
 #include "highlighttype.h"
 #include "message.h"
@@ -132,5 +133,5 @@ private:
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
     tk::TNotifyEvent FOnClick;
-    bool FLeftPressed = false;
+    TClickTracker FClicks;
 };

@@ -70,8 +70,13 @@ void TBoardImage::SetAutoSize(bool value) {
 // Automatic sizing acts only outside layout loading and once the panel's window exists,
 // so a stored size is never replaced by the size of a picture that has not arrived yet.
 void TBoardImage::SetBounds(int left, int top, int width, int height) {
-    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created))
-        CanAutoSize(width, height);
+    int autoWidth = width;
+    int autoHeight = height;
+    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created) &&
+        CanAutoSize(autoWidth, autoHeight)) {
+        width = autoWidth;
+        height = autoHeight;
+    }
     setGeometry(left, top, width, height);
 }
 

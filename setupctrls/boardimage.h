@@ -58,6 +58,7 @@ public:
 
     void SetBounds(int left, int top, int width, int height);
     QRect DestRect() const;
+    // True when the panel takes the size it writes into newWidth and newHeight (the picture's).
     bool CanAutoSize(int& newWidth, int& newHeight) const;
 
     // Qt has no palettes to realise: no palette change is ever requested (so a picture change

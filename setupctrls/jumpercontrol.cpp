@@ -64,16 +64,12 @@ void TJumperControl::SwapSides() {
 }
 
 void TJumperControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
+    FClicks.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void TJumperControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
+    const bool click = FClicks.Release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click)
         Click();

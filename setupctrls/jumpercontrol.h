@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "clicktracker.h"
 #include "colors.h"
 #include "events.h"
 #include "kittypes.h"
@@ -73,5 +74,5 @@ private:
     tk::TColor FPinColor = tk::clYellow;
     TBorderStyle FBorderStyle = bsSingle;
     tk::TNotifyEvent FOnClick;
-    bool FLeftPressed = false;
+    TClickTracker FClicks;
 };

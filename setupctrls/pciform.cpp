@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "anchors.h"
-
 QStringList ListCardLines(QObject* sender, int32_t count, const TPCIEvent& getCardString) {
     QStringList lines;
     if (!getCardString)
@@ -22,31 +20,14 @@ TPCIForm::TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent clos
     setObjectName(QStringLiteral("PCIForm"));
     SetCaption(caption);
     SetPosition(poDefaultPosOnly);
-    QWidget* client = ClientArea();
-
-    PCIMemo = new QPlainTextEdit(client);
-    PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
-    PCIMemo->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
+    const TMemoAndClose body = BuildMemoAndClose(this, QStringLiteral("PCIMemo"), kButtonLeft,
+                                                 TClosePlace::AsBuilt, std::move(closeClick));
+    PCIMemo = body.Memo;
+    CloseButton = body.CloseButton;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(kMemoPointSize);
     font.setBold(true);
     PCIMemo->setFont(font);
-    PCIMemo->setReadOnly(true);
-    PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PCIMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    CloseButton = new QPushButton(QStringLiteral("Close"), client);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
-    SetCancelButton(CloseButton);
-    setTabOrder(CloseButton, PCIMemo);
-    CloseButton->setFocus();
-    connect(CloseButton, &QPushButton::clicked, this,
-            [this, closeClick] { tk::Fire(closeClick, CloseButton); });
-
-    FitToControls();
-    tk::SetAnchors(PCIMemo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
-    tk::SetAnchors(CloseButton, tk::TAnchors(tk::akBottom));
 }
 
 QStringList TPCIForm::Lines() const {

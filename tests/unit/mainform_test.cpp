@@ -89,7 +89,7 @@ TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself)
     app.SetMainForm(&form);
     int runs = 0;
     bool paintedAtRun = false;
-    app.SetOnIdle([&](QObject*, bool&) {
+    app.SetOnIdle([&](QObject*) {
         ++runs;
         paintedAtRun = form.HasPainted();
         app.SetOnIdle(nullptr);
