@@ -27,7 +27,7 @@ class TOptionGroup;
 class TBoardHighlight : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
-    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(kit::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
 

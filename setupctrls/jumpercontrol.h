@@ -22,8 +22,8 @@ class TJumperControl : public QWidget {
     Q_PROPERTY(quint32 BaseColor READ BaseColor WRITE SetBaseColor)
     Q_PROPERTY(quint32 PinColor READ PinColor WRITE SetPinColor)
     Q_PROPERTY(quint32 JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(kit::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(kit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 
 public:
     ~TJumperControl() override;
