@@ -131,9 +131,9 @@ QString TMainForm::BindOptions() {
 // gone with its page (a test's page, say) unhooks the handler instead.
 void TMainForm::FormCreate(QObject* /*sender*/) {
     tk::TApplication::Instance().SetOnIdle(
-        [supporter = QPointer<TSetupSupporter>(SetSup)](QObject* sender, bool& done) {
+        [supporter = QPointer<TSetupSupporter>(SetSup)](QObject* sender) {
             if (supporter)
-                supporter->AppIdle(sender, done);
+                supporter->AppIdle(sender);
             else
                 tk::TApplication::Instance().SetOnIdle(nullptr);
         });

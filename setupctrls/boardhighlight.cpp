@@ -235,17 +235,13 @@ void TBoardHighlight::leaveEvent(QEvent* /*event*/) {
 }
 
 void TBoardHighlight::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
+    FClicks.Press(event);
     event->accept();
 }
 
 // A click is a left button released inside the circle after it was pressed there.
 void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
+    const bool click = FClicks.Release(event, rect());
     event->accept();
     if (click)
         Click();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "clicktracker.h"
 #include "events.h"
 #include "highlighttype.h"
 #include "message.h"
@@ -31,7 +32,7 @@ class TOptionGroup;
 class TBoardHighlight : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
-    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(kit::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(QString Marks READ Marks WRITE SetMarks)
@@ -156,5 +157,5 @@ private:
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;
     tk::TNotifyEvent FOnClick;
-    bool FLeftPressed = false;
+    TClickTracker FClicks;
 };

@@ -70,8 +70,13 @@ void TBoardImage::SetAutoSize(bool value) {
 // Automatic sizing acts only outside layout loading and once the panel's window exists,
 // so a stored size is never replaced by the size of a picture that has not arrived yet.
 void TBoardImage::SetBounds(int left, int top, int width, int height) {
-    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created))
-        CanAutoSize(width, height);
+    int autoWidth = width;
+    int autoHeight = height;
+    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created) &&
+        CanAutoSize(autoWidth, autoHeight)) {
+        width = autoWidth;
+        height = autoHeight;
+    }
     setGeometry(left, top, width, height);
 }
 
@@ -100,8 +105,6 @@ void TBoardImage::PictureChanged(QObject* /*sender*/) {
         FPicture->SetGraphicTransparent(FTransparent);
         const bool covers = FStretch || (pw >= this->width() && ph >= this->height());
         setAttribute(Qt::WA_OpaquePaintEvent, !FPicture->GraphicTransparent() && covers);
-        if (DoPaletteChange() && FDrawing)
-            repaint();
     } else {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
@@ -151,12 +154,9 @@ void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
         FSavedTop = y();
         FPositionSaved = true;
     }
-    if (CentredPos() != pos()) {
-        // This paint's region belongs to the old place; Qt drops a region that moves under an
-        // active painter, so the picture is drawn by the paint the move asks for.
-        MoveToCentre();
-        return;
-    }
+    // A paint only draws: a panel off its centre moves right after it.
+    if (CentredPos() != pos())
+        QMetaObject::invokeMethod(this, &TBoardImage::MoveToCentre, Qt::QueuedConnection);
     const bool savedDrawing = FDrawing;
     FDrawing = true;
     if (FPicture->HasGraphic()) {

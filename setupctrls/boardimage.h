@@ -8,9 +8,9 @@
 #include "picture.h"
 
 // The panel that shows the card photograph and carries the highlight circles as children.
-// It keeps itself centred in its parent at every paint, records where it stood at its first
-// paint (SavedLeft/SavedTop), names the menu bar its circles list themselves in, and opens
-// the First circle's popup on WM_SHOWFIRSTHIGHLIGHT.
+// It keeps itself centred in its parent at every paint (the move follows the paint), records where
+// it stood at its first paint (SavedLeft/SavedTop), names the menu bar its circles list themselves
+// in, and opens the First circle's popup on WM_SHOWFIRSTHIGHLIGHT.
 class TBoardImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TBoardHighlight* First READ First WRITE SetFirst)
@@ -61,10 +61,11 @@ public:
     // The pixels the panel itself draws over `area` (client coordinates), copied from the
     // decoded photograph where it is drawn there opaque and unscaled; null otherwise.
     QImage PictureUnder(const QRect& area) const;
+    // True when the panel takes the size it writes into newWidth and newHeight (the picture's).
     bool CanAutoSize(int& newWidth, int& newHeight) const;
 
-    // Qt has no palettes to realise: no palette change is ever requested and no graphic
-    // carries a palette handle.
+    // Qt has no palettes to realise: no palette change is ever requested (so a picture change
+    // never repaints at once) and no graphic carries a palette handle.
     bool DoPaletteChange() { return false; }
     quintptr GetPalette() const { return 0; }
 
@@ -93,7 +94,6 @@ private:
     QMenuBar* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FPositionSaved = false;
-    bool FCentrePending = false;
     TBoardHighlight* FFirst = nullptr;
     int FSavedLeft = 0;
     int FSavedTop = 0;

@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "colors.h"
-
-// The kind of a highlight circle: its colour (blue, yellow, red), its menu and its popup's Tag.
-enum THighlightType : uint8_t { htOptions, htSettings, htCalibration };
+#include "kittypes.h"
 
 // The tint and its strengths in the three looks of a circle of one kind.
 struct THighlightLook {

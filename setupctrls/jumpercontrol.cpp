@@ -65,17 +65,18 @@ tk::TColor TJumperControl::BackgroundColor() const {
     return tk::clBtnFace;
 }
 
+// Width and Height change places; the resize asks for the paint that draws the turned size.
+void TJumperControl::SwapSides() {
+    resize(height(), width());
+}
+
 void TJumperControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
+    FClicks.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void TJumperControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && FLeftPressed &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
+    const bool click = FClicks.Release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click)
         Click();
@@ -101,7 +102,7 @@ void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
     if (FSwapPending) {
         FSwapPending = false;
         if (FPaintedOnce)
-            resize(h, w); // schedules the paint that draws the turned size
+            QMetaObject::invokeMethod(this, &TJumperControl::SwapSides, Qt::QueuedConnection);
     }
 
     QPainter painter(this);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "clicktracker.h"
 #include "colors.h"
 #include "events.h"
 #include "kittypes.h"
@@ -15,14 +16,14 @@ struct TJumperLook;
 // Painting composes the upright picture off screen (DrawUpright, one per jumper kind), turns
 // it to the orientation and copies it in one block. After the first paint, an orientation
 // change between the horizontal and the vertical pair swaps Width and Height at the next
-// paint.
+// paint: that paint draws, then queues the swap.
 class TJumperControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(quint32 BaseColor READ BaseColor WRITE SetBaseColor)
     Q_PROPERTY(quint32 PinColor READ PinColor WRITE SetPinColor)
     Q_PROPERTY(quint32 JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(kit::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(kit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 
 public:
     ~TJumperControl() override;
@@ -66,6 +67,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void SwapSides();
+
     TOrientationType FOrientation = otUp;
     QImage FTurnedBitmap;
     QImage FUprightBitmap;
@@ -76,5 +79,5 @@ private:
     tk::TColor FPinColor = tk::clYellow;
     TBorderStyle FBorderStyle = bsSingle;
     tk::TNotifyEvent FOnClick;
-    bool FLeftPressed = false;
+    TClickTracker FClicks;
 };

@@ -111,23 +111,5 @@ void RegisterKitClasses(tk::LayoutRegistry& registry) {
                           static_cast<TRadioPanel*>(c)->SetOnRadioChange(std::move(h));
                       });
 
-    registry.AddEnum(QMetaType::fromType<TOrientationType>(),
-                     {{QStringLiteral("otUp"), otUp},
-                      {QStringLiteral("otDown"), otDown},
-                      {QStringLiteral("otLeft"), otLeft},
-                      {QStringLiteral("otRight"), otRight}});
-    registry.AddEnum(QMetaType::fromType<TJumperState>(), {{QStringLiteral("jsOpen"), jsOpen},
-                                                           {QStringLiteral("jsLeft"), jsLeft},
-                                                           {QStringLiteral("jsRight"), jsRight}});
-    registry.AddEnum(QMetaType::fromType<TBorderStyle>(),
-                     {{QStringLiteral("bsNone"), bsNone}, {QStringLiteral("bsSingle"), bsSingle}});
-    registry.AddEnum(QMetaType::fromType<TBevelCut>(), {{QStringLiteral("bvNone"), bvNone},
-                                                        {QStringLiteral("bvLowered"), bvLowered},
-                                                        {QStringLiteral("bvRaised"), bvRaised},
-                                                        {QStringLiteral("bvSpace"), bvSpace}});
-    registry.AddEnum(QMetaType::fromType<THighlightType>(),
-                     {{QStringLiteral("htOptions"), htOptions},
-                      {QStringLiteral("htSettings"), htSettings},
-                      {QStringLiteral("htCalibration"), htCalibration}});
     registerSetupSupporter(registry);
 }

@@ -14,6 +14,12 @@ template <class T> const T* ExactlyAs(const QObject* object) {
     return ExactlyAs<T>(const_cast<QObject*>(object));
 }
 
+// The kit's enumerations. They carry their names in Qt's meta-object system, so the layout
+// loader reads stored values by name; the declarations below bring types and values into the
+// global scope, where the kit and its pages name them.
+namespace kit {
+Q_NAMESPACE
+
 // Which way a drawn jumper lies. otUp and otDown form the horizontal pair, otLeft and otRight
 // the vertical pair.
 enum TOrientationType : uint8_t { otUp, otDown, otLeft, otRight };
@@ -24,6 +30,30 @@ enum TJumperState : uint8_t { jsOpen, jsLeft, jsRight };
 
 // Outline of a jumper's body: bsSingle draws it black, bsNone in the body's own colour.
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
+
+// A panel's bevel: none, sunk, raised, or a blank band of the bevel's width.
+enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+
+// The kind of a highlight circle: its colour (blue, yellow, red), its menu and its popup's Tag.
+enum THighlightType : uint8_t { htOptions, htSettings, htCalibration };
+
+Q_ENUM_NS(TOrientationType)
+Q_ENUM_NS(TJumperState)
+Q_ENUM_NS(TBorderStyle)
+Q_ENUM_NS(TBevelCut)
+Q_ENUM_NS(THighlightType)
+} // namespace kit
+
+using kit::TBevelCut;
+using kit::TBorderStyle;
+using kit::THighlightType;
+using kit::TJumperState;
+using kit::TOrientationType;
+using enum kit::TBevelCut;
+using enum kit::TBorderStyle;
+using enum kit::THighlightType;
+using enum kit::TJumperState;
+using enum kit::TOrientationType;
 
 // Values outside the enumerations (an integer cast into the type) are refused by the setters.
 constexpr bool IsValid(TOrientationType value) {
@@ -40,8 +70,6 @@ constexpr bool IsVertical(TOrientationType value) {
     return value == otLeft || value == otRight;
 }
 
-// A panel's bevel: none, sunk, raised, or a blank band of the bevel's width.
-enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 constexpr bool IsValid(TBevelCut value) {
     return value <= bvSpace;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "anchors.h"
 #include "fontfamilies.h"
 
 QStringList ListCardLines(QObject* sender, int32_t count, const TPCIEvent& getCardString) {
@@ -23,28 +22,12 @@ TPCIForm::TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent clos
     setObjectName(QStringLiteral("PCIForm"));
     SetCaption(caption);
     SetPosition(poDefaultPosOnly);
-    QWidget* client = ClientArea();
-
-    PCIMemo = new QPlainTextEdit(client);
-    PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
-    PCIMemo->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
+    const TMemoAndClose body =
+        BuildMemoAndClose(this, QStringLiteral("PCIMemo"), kButtonLeft, TClosePlace::AsBuilt,
+                          QStringLiteral("Close"), std::move(closeClick));
+    PCIMemo = body.Memo;
+    CloseButton = body.CloseButton;
     PCIMemo->setFont(tk::KitFont(QStringLiteral("Tahoma"), kMemoPointSize, true));
-    PCIMemo->setReadOnly(true);
-    PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PCIMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    CloseButton = new QPushButton(QStringLiteral("Close"), client);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
-    SetCancelButton(CloseButton);
-    setTabOrder(CloseButton, PCIMemo);
-    CloseButton->setFocus();
-    connect(CloseButton, &QPushButton::clicked, this,
-            [this, closeClick] { tk::Fire(closeClick, CloseButton); });
-
-    FitToControls();
-    tk::SetAnchors(PCIMemo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
-    tk::SetAnchors(CloseButton, tk::TAnchors(tk::akBottom));
 }
 
 QStringList TPCIForm::Lines() const {

@@ -8,6 +8,7 @@
 
 #include "arith.h"
 #include "events.h"
+#include "memoandclose.h"
 #include "supportform.h"
 
 // Returns the text line for installed card number `index` (from 0); empty: nothing to list.
@@ -31,17 +32,10 @@ QStringList ListCardLines(QObject* sender, int32_t count, const TPCIEvent& getCa
 class TPCIForm : public TSupportForm {
     Q_OBJECT
 public:
-    static constexpr int kMemoLeft = 8;
-    static constexpr int kMemoTop = 8;
-    static constexpr int kMemoWidth = 305;
-    static constexpr int kMemoHeight = 89;
     static constexpr int kMemoPointSize = 10;
-    static constexpr int kButtonWidth = 73;
-    static constexpr int kButtonHeight = 25;
-    static constexpr int kButtonTop = 105;
     // Centred in the outer width of a new, empty window (123); not worked out again after the
     // window is fitted to its controls.
-    static constexpr int kButtonLeft = tk::Div(kNewWidth - kButtonWidth, 2);
+    static constexpr int kButtonLeft = tk::Div(kNewWidth - memoandclose::kButtonWidth, 2);
 
     // `caption`: the card name + " Cards installed".
     TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent closeClick);

@@ -36,7 +36,10 @@ constexpr int kMinimumHeight = 122;
 constexpr int kBelowBoard = 38;
 
 // Keeps [start, start + length) on [0, limit): a start below 0 becomes 0, an end past the
-// limit is pulled back to the limit.
+// limit is pulled back to the limit. A popup larger than the screen thus keeps its far edge
+// on screen unless it started off the near one; the support windows' clamp
+// (TSupportForm::CenterOnMainForm) always keeps the near edge. The two rules agree for every
+// window that fits, and each window keeps its own rule for one that does not.
 int ClampToScreen(int start, int length, int limit) {
     if (start < 0)
         return 0;

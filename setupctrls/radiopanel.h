@@ -24,7 +24,7 @@ class TRadioPanel : public QWidget {
     Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
     Q_PROPERTY(tk::TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
     Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
-    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(kit::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
 
 public:
     // The sender of OnRadioChange is the clicked two-pin jumper, not the panel.

@@ -48,7 +48,7 @@ TTechForm* TSetupSupporter::TechForm() const {
     return FTechForm;
 }
 
-void TSetupSupporter::AppIdle(QObject* sender, bool& /*done*/) {
+void TSetupSupporter::AppIdle(QObject* sender) {
     auto* application = qobject_cast<tk::TApplication*>(sender);
     (application != nullptr ? *application : tk::TApplication::Instance()).SetOnIdle(nullptr);
     CreateSupportForms();

@@ -102,9 +102,9 @@ public:
     // " Series" when bSeries, else empty.
     QString SeriesWord() const { return FbSeries ? QStringLiteral(" Series") : QString(); }
 
-    // The application's idle handler: unhooks itself from `sender` (the application), leaves
-    // `done` alone and builds the shared windows, so it runs once.
-    void AppIdle(QObject* sender, bool& done);
+    // The application's idle handler: unhooks itself from `sender` (the application) and
+    // builds the shared windows, so it runs once.
+    void AppIdle(QObject* sender);
     // The one-time build: header line, help window, support window, then the help window
     // is due at the next timer tick. Does nothing without a main form to build on.
     void CreateSupportForms();
@@ -119,7 +119,9 @@ public:
     // Turns the calibration run on or off, and the timer with it.
     void SetRunning(bool value);
 
-    // How a page that calibrates sets up a run. AddCalibEntry appends an entry to the
+    // The calibration run serves the pages of cards that need calibration: the card page of
+    // this program adds no entry and never starts a run, so on it the machinery below stays
+    // idle. How a page that calibrates sets up a run. AddCalibEntry appends an entry to the
     // calibration list: the places where its result list, its run button and the control to
     // hide at every pass are kept (for example `&ResultBox1`; a null place is allowed and that
     // part of the entry is skipped). Returns false, adding nothing, once the list holds

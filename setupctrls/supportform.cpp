@@ -89,6 +89,8 @@ void TSupportForm::CenterOnMainForm() {
     int left = over.left() + (over.width() - outer.width()) / 2;
     int top = over.top() + (over.height() - outer.height()) / 2;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Kept on the screen; a window larger than the screen keeps its top-left corner on it
+        // (the popups' clamp, KeepPopupOnScreen, differs only there).
         const QRect area = screen->geometry();
         left = std::max(area.left(), std::min(left, area.left() + area.width() - outer.width()));
         top = std::max(area.top(), std::min(top, area.top() + area.height() - outer.height()));

@@ -10,7 +10,7 @@
 // in a radio panel's rule.
 class TThreeJumper : public TJumperControl {
     Q_OBJECT
-    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(kit::TJumperState JumperState READ JumperState WRITE SetJumperState)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
     Q_PROPERTY(QStringList EndPinNames READ EndPinNames WRITE SetEndPinNames)
 

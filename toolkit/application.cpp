@@ -39,9 +39,8 @@ void TApplication::runIdle() {
     if (!m_onIdle)
         return;
     TIdleEvent handler = m_onIdle; // the handler may clear the event while it runs
-    bool done = true;
     try {
-        handler(this, done);
+        handler(this);
     } catch (const std::exception& error) {
         HandleException(this, error);
     }

@@ -18,7 +18,9 @@ class TForm;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    using TIdleEvent = std::function<void(QObject* sender, bool& done)>;
+    // Qt's loop always blocks after an idle moment, so a handler has no "call me again at
+    // once" answer to give: the event carries only the sender.
+    using TIdleEvent = std::function<void(QObject* sender)>;
 
     static TApplication& Instance();
 

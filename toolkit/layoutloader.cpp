@@ -5,7 +5,6 @@
 #include <QMetaProperty>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 namespace tk {
@@ -267,12 +266,8 @@ private:
             const auto* id = std::get_if<LayoutIdentifier>(&p.value);
             if (id == nullptr || !names->contains(id->name))
                 return fail(p.line, QStringLiteral("unknown value for %1").arg(p.name));
-            const qint64 v = names->value(id->name);
-            out = QVariant(type);
-            if (type.sizeOf() > static_cast<qsizetype>(sizeof v))
-                return false;
-            std::memcpy(out.data(), &v, type.sizeOf()); // little-endian: the low bytes
-            return true;
+            out = QVariant(names->value(id->name));
+            return out.convert(type);
         }
         switch (type.id()) {
         case QMetaType::Bool: {

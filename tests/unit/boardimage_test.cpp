@@ -19,6 +19,12 @@ QImage coordinatePicture(int width, int height) {
     return image;
 }
 
+// Paints at once, then delivers what the paint queued for right after it.
+void repaintAndSettle(TBoardImage* board) {
+    board->repaint();
+    QCoreApplication::sendPostedEvents(board, QEvent::MetaCall);
+}
+
 struct BoardFixture : ::testing::Test {
     QWidget parent;
     TBoardImage* board = new TBoardImage(&parent);
@@ -26,7 +32,7 @@ struct BoardFixture : ::testing::Test {
     void showAndPaint() {
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        board->repaint();
+        repaintAndSettle(board);
     }
 };
 
@@ -59,7 +65,8 @@ TEST_F(BoardFixture, CentresAtPaintWithTruncatingDivisionAndKeepsTheFirstPositio
 
     // Re-centres only at its next paint; the saved position never changes again.
     parent.resize(800, 500);
-    board->repaint();
+    EXPECT_EQ(board->pos(), QPoint(-49, -70));
+    repaintAndSettle(board);
     EXPECT_EQ(board->pos(), QPoint(100, 30));
     EXPECT_EQ(board->SavedLeft(), 142);
     EXPECT_EQ(board->SavedTop(), 106);
@@ -168,7 +175,7 @@ TEST(BoardImageParent, FormClientAreaCentresOnTheOuterFrameSize) {
     board->SetBounds(0, 0, 600, 440);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    board->repaint();
+    repaintAndSettle(board);
     const QSize outer = form.frameGeometry().size();
     EXPECT_GT(outer.height(), form.ClientArea()->height()); // the menu bar counts
     EXPECT_EQ(board->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 440) / 2));

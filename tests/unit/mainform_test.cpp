@@ -59,6 +59,7 @@ TEST(MainForm, BoardImageIsLoadedAsStoredAndCentredAtItsFirstPaint) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(testsupport::WaitFor([&] { return form.HasPainted(); }));
     board->repaint();
+    QCoreApplication::sendPostedEvents(board, QEvent::MetaCall); // the move follows the paint
     EXPECT_EQ(board->SavedLeft(), 142);
     EXPECT_EQ(board->SavedTop(), 106);
     const QSize outer = form.frameGeometry().size();
@@ -89,7 +90,7 @@ TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself)
     app.SetMainForm(&form);
     int runs = 0;
     bool paintedAtRun = false;
-    app.SetOnIdle([&](QObject*, bool&) {
+    app.SetOnIdle([&](QObject*) {
         ++runs;
         paintedAtRun = form.HasPainted();
         app.SetOnIdle(nullptr);

@@ -66,6 +66,7 @@ TEST_F(TwoJumperFixture, OrientationBetweenPairsSwapsTheSizeOnlyAfterTheFirstPai
     jumper->SetOrientation(otLeft);
     EXPECT_EQ(jumper->size(), QSize(34, 18)); // nothing until the next paint
     jumper->repaint();
+    QCoreApplication::sendPostedEvents(jumper, QEvent::MetaCall); // the swap follows the paint
     EXPECT_EQ(jumper->size(), QSize(18, 34));
     testsupport::FlushPaints();
     ExpectSameImage(jumper->grab().toImage(), Picture(QSize(34, 18), false, otLeft),
