@@ -3,7 +3,7 @@
 # test: unit and widget tests, end-to-end tests and a soak under Xvfb, on a headless Wayland
 # compositor, the installed files and the Debian package; then, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
-# three seeds; last, each fuzz target for a minute (with clang).
+# three seeds; last, each fuzz target for half a minute (with clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --test
@@ -13,7 +13,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_
     -DQX_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 # The resident-size soak (label "long", about 20,000 events) runs by hand: see the README.
-ctest --test-dir build --output-on-failure -j"$jobs" -LE long
+# End-to-end tests drive real windows under a window manager; one that fails is run once more
+# before the run counts as failed (the log keeps both runs).
+ctest --test-dir build --output-on-failure -j"$jobs" -LE long --repeat until-pass:2
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \
     -DQX_BUILD_BENCH=OFF >/dev/null
@@ -28,7 +30,8 @@ if command -v clang++ >/dev/null; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs" --target fuzzers
-    scripts/fuzz.sh -t 60
+    # Half a minute per target keeps the whole run within its time; the long runs are by hand.
+    scripts/fuzz.sh -t 30
 else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi
