@@ -1,6 +1,6 @@
-#include "cardchoices.h"
+#include "app/cardchoices.h"
 
-#include "mainform.h"
+#include "app/mainform.h"
 
 namespace {
 

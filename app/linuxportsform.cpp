@@ -1,4 +1,4 @@
-#include "linuxportsform.h"
+#include "app/linuxportsform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "mainform.h"
-#include "messagebox.h"
+#include "app/mainform.h"
+#include "toolkit/messagebox.h"
 
 using linuxports::PortParent;
 using linuxports::SerialPortInfo;

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "cardchoices.h"
-#include "installguidance.h"
-#include "serialportscanner.h"
+#include "app/cardchoices.h"
+#include "app/ports/installguidance.h"
+#include "app/ports/serialportscanner.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "appidentity.h"
-#include "application.h"
-#include "boardhighlight.h"
-#include "commandline.h"
-#include "kitaccessibility.h"
-#include "mainform.h"
-#include "setupsupporter.h"
-#include "sheetcommand.h"
+#include "app/appidentity.h"
+#include "app/commandline.h"
+#include "app/mainform.h"
+#include "app/sheet/sheetcommand.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/kitaccessibility.h"
+#include "setupctrls/setupsupporter.h"
+#include "toolkit/application.h"
 #ifdef QX_TEST_HOOKS
-#include "testhooks.h"
+#include "app/testhooks.h"
 #endif
 
 namespace {

@@ -1,22 +1,22 @@
-#include "mainform.h"
+#include "app/mainform.h"
 
 #include <QFile>
 #include <QPointer>
 
-#include "application.h"
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "helpform.h"
-#include "jumpercontrol.h"
-#include "kitlayout.h"
-#include "layoutclasses.h"
-#include "linuxportsform.h"
-#include "radiopanel.h"
-#include "setupsupporter.h"
-#include "sheetform.h"
-#include "techform.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "app/linuxportsform.h"
+#include "app/sheet/sheetform.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/jumpercontrol.h"
+#include "setupctrls/kitlayout.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/techform.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
+#include "toolkit/application.h"
+#include "toolkit/layoutclasses.h"
 
 namespace {
 

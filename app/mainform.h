@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "combobox.h"
-#include "events.h"
-#include "form.h"
-#include "label.h"
+#include "toolkit/combobox.h"
+#include "toolkit/events.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
 
 class TBoardImage;
 class TBoardHighlight;

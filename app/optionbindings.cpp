@@ -2,9 +2,9 @@
 // entry sets the drawing, clicking the drawing selects the matching entry, and entering a
 // panel selects the entry that the drawing shows at that moment (so list and drawing never
 // contradict each other). One row per option drives all three.
-#include "mainform.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "app/mainform.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "testhooks.h"
+#include "app/testhooks.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "jpegdecoder.h"
+#include "toolkit/jpegdecoder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "cursor.h"
+#include "toolkit/cursor.h"
 
 namespace {
 

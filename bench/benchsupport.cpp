@@ -1,13 +1,13 @@
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "boardhighlight.h"
-#include "cursor.h"
-#include "jpegdecoder.h"
-#include "mainform.h"
+#include "app/mainform.h"
+#include "setupctrls/boardhighlight.h"
+#include "toolkit/cursor.h"
+#include "toolkit/jpegdecoder.h"
 
 namespace bench {
 

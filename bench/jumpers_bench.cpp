@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "jumperpainting.h"
+#include "setupctrls/jumperpainting.h"
 
 namespace {
 

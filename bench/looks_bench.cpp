@@ -4,10 +4,10 @@
 
 #include <QImage>
 
-#include "benchsupport.h"
-#include "boardimage.h"
-#include "colors.h"
-#include "shadering.h"
+#include "bench/benchsupport.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/shadering.h"
+#include "toolkit/colors.h"
 
 namespace {
 

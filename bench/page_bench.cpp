@@ -5,10 +5,10 @@
 
 #include <QFile>
 
-#include "benchsupport.h"
-#include "jpegdecoder.h"
-#include "layoutparser.h"
-#include "mainform.h"
+#include "app/mainform.h"
+#include "bench/benchsupport.h"
+#include "toolkit/jpegdecoder.h"
+#include "toolkit/layoutparser.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "benchsupport.h"
-#include "boardhighlight.h"
-#include "mainform.h"
-#include "popupform.h"
+#include "app/mainform.h"
+#include "bench/benchsupport.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/popupform.h"
 
 namespace {
 

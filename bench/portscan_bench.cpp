@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "fakesysfs.h"
-#include "serialportscanner.h"
+#include "app/ports/serialportscanner.h"
+#include "tests/unit/fakesysfs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "llqlxdrv.h"
+#include "driver/llqlxdrv.h"
 
 #include <dlfcn.h>
 

@@ -1,15 +1,15 @@
-#include "boardhighlight.h"
+#include "setupctrls/boardhighlight.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "boardimage.h"
-#include "focusoutline.h"
-#include "kittypes.h"
-#include "optiongroup.h"
-#include "shadering.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/focusoutline.h"
+#include "setupctrls/kittypes.h"
+#include "setupctrls/optiongroup.h"
+#include "setupctrls/shadering.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QWidget>
 
-#include "clicktracker.h"
-#include "events.h"
-#include "highlighttype.h"
-#include "message.h"
-#include "popupform.h"
-#include "radiopanel.h"
+#include "setupctrls/clicktracker.h"
+#include "setupctrls/highlighttype.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "toolkit/events.h"
+#include "toolkit/message.h"
 
 class TOptionGroup;
 

@@ -1,12 +1,12 @@
-#include "boardimage.h"
+#include "setupctrls/boardimage.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "arith.h"
-#include "boardhighlight.h"
-#include "colors.h"
-#include "form.h"
+#include "setupctrls/boardhighlight.h"
+#include "toolkit/arith.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new tk::TPicture(this)) {
     connect(FPicture, &tk::TPicture::changed, this, &TBoardImage::PictureChanged);

@@ -3,9 +3,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "boardhighlight.h"
-#include "message.h"
-#include "picture.h"
+#include "setupctrls/boardhighlight.h"
+#include "toolkit/message.h"
+#include "toolkit/picture.h"
 
 // The panel that shows the card photograph and carries the highlight circles as children.
 // It keeps itself centred in its parent at every paint (the move follows the paint), records where

@@ -1,4 +1,4 @@
-#include "focusoutline.h"
+#include "setupctrls/focusoutline.h"
 
 namespace {
 constexpr QRgb kDark = qRgb(0, 0, 0);

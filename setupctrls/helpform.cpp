@@ -1,14 +1,14 @@
-#include "helpform.h"
+#include "setupctrls/helpform.h"
 
 #include <algorithm>
 
-#include "anchors.h"
-#include "application.h"
-#include "arith.h"
-#include "boardimage.h"
-#include "fontfamilies.h"
-#include "message.h"
-#include "rtfreader.h"
+#include "setupctrls/boardimage.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+#include "toolkit/arith.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/message.h"
+#include "toolkit/rtfreader.h"
 
 THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& screenSize)
     : TSupportForm(owner) {

@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QTextEdit>
 
-#include "label.h"
-#include "supportform.h"
+#include "setupctrls/supportform.h"
+#include "toolkit/label.h"
 
 // The help window "Instructions for Settings utility": a heading, the help text (RTF) in a
 // read-only rich-text view, and "Start", which hides the window and opens the first circle's

@@ -1,4 +1,4 @@
-#include "highlighttype.h"
+#include "setupctrls/highlighttype.h"
 
 THighlightLook HighlightLook(THighlightType type) {
     switch (type) {

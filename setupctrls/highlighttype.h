@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "colors.h"
-#include "kittypes.h"
+#include "setupctrls/kittypes.h"
+#include "toolkit/colors.h"
 
 // The tint and its strengths in the three looks of a circle of one kind.
 struct THighlightLook {

@@ -1,11 +1,11 @@
-#include "jumpercontrol.h"
+#include "setupctrls/jumpercontrol.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "jumperpainting.h"
-#include "radiopanel.h"
+#include "setupctrls/jumperpainting.h"
+#include "setupctrls/radiopanel.h"
 
 TJumperControl::TJumperControl(const QSize& defaultSize, QWidget* parent) : QWidget(parent) {
     resize(defaultSize);

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QWidget>
 
-#include "clicktracker.h"
-#include "colors.h"
-#include "events.h"
-#include "kittypes.h"
+#include "setupctrls/clicktracker.h"
+#include "setupctrls/kittypes.h"
+#include "toolkit/colors.h"
+#include "toolkit/events.h"
 
 struct TJumperLook;
 

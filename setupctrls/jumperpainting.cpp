@@ -1,10 +1,10 @@
-#include "jumperpainting.h"
+#include "setupctrls/jumperpainting.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arith.h"
-#include "canvas.h"
+#include "toolkit/arith.h"
+#include "toolkit/canvas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QSize>
 
-#include "colors.h"
-#include "kittypes.h"
+#include "setupctrls/kittypes.h"
+#include "toolkit/colors.h"
 
 // Drawing of the jumper pictures, kept apart from the widgets so that every step can be
 // checked pixel by pixel. A picture is drawn upright (lying horizontally, the otUp frame) and

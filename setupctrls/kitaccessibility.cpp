@@ -1,13 +1,13 @@
-#include "kitaccessibility.h"
+#include "setupctrls/kitaccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 
-#include "boardhighlight.h"
-#include "jumpercontrol.h"
-#include "popupform.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/jumpercontrol.h"
+#include "setupctrls/popupform.h"
 
 namespace {
 

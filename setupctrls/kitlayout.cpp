@@ -1,18 +1,18 @@
-#include "kitlayout.h"
+#include "setupctrls/kitlayout.h"
 
 #include <QFile>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "highlighttype.h"
-#include "jumpercontrol.h"
-#include "kittypes.h"
-#include "layoutclasses.h"
-#include "messagebox.h"
-#include "radiopanel.h"
-#include "setupsupporter.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/highlighttype.h"
+#include "setupctrls/jumpercontrol.h"
+#include "setupctrls/kittypes.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
+#include "toolkit/layoutclasses.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layoutloader.h"
+#include "toolkit/layoutloader.h"
 
 // Registers the component kit's classes for stored layouts: TBoardImage, TBoardHighlight,
 // TRadioPanel, TTwoJumper, TThreeJumper and TSetupSupporter, with their events and

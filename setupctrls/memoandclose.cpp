@@ -1,9 +1,9 @@
-#include "memoandclose.h"
+#include "setupctrls/memoandclose.h"
 
-#include "anchors.h"
-#include "arith.h"
-#include "memo.h"
-#include "supportform.h"
+#include "setupctrls/supportform.h"
+#include "toolkit/anchors.h"
+#include "toolkit/arith.h"
+#include "toolkit/memo.h"
 
 using namespace memoandclose;
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "events.h"
+#include "toolkit/events.h"
 
 class TSupportForm;
 

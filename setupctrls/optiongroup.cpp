@@ -1,14 +1,14 @@
-#include "optiongroup.h"
+#include "setupctrls/optiongroup.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "cursor.h"
-#include "kittypes.h"
-#include "popupform.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/kittypes.h"
+#include "setupctrls/popupform.h"
+#include "toolkit/cursor.h"
 
 namespace {
 

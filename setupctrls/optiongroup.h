@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "highlighttype.h"
+#include "setupctrls/highlighttype.h"
 
 class QAction;
 class QMenu;

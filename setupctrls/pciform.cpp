@@ -1,8 +1,8 @@
-#include "pciform.h"
+#include "setupctrls/pciform.h"
 
 #include <algorithm>
 
-#include "fontfamilies.h"
+#include "toolkit/fontfamilies.h"
 
 QStringList ListCardLines(QObject* sender, int32_t count, const TPCIEvent& getCardString) {
     QStringList lines;

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "arith.h"
-#include "events.h"
-#include "memoandclose.h"
-#include "supportform.h"
+#include "setupctrls/memoandclose.h"
+#include "setupctrls/supportform.h"
+#include "toolkit/arith.h"
+#include "toolkit/events.h"
 
 // Returns the text line for installed card number `index` (from 0); empty: nothing to list.
 using TPCIEvent = std::function<QString(QObject* sender, int32_t index)>;

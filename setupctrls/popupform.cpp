@@ -1,4 +1,4 @@
-#include "popupform.h"
+#include "setupctrls/popupform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,15 +12,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "anchors.h"
-#include "arith.h"
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "cursor.h"
-#include "kittypes.h"
-#include "memo.h"
-#include "optiongroup.h"
-#include "radiopanel.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/kittypes.h"
+#include "setupctrls/optiongroup.h"
+#include "setupctrls/radiopanel.h"
+#include "toolkit/anchors.h"
+#include "toolkit/arith.h"
+#include "toolkit/cursor.h"
+#include "toolkit/memo.h"
 
 namespace {
 

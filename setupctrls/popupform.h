@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "events.h"
-#include "form.h"
-#include "message.h"
-#include "optiongroup.h"
+#include "setupctrls/optiongroup.h"
+#include "toolkit/events.h"
+#include "toolkit/form.h"
+#include "toolkit/message.h"
 
 class TBoardHighlight;
 class TRadioPanel;

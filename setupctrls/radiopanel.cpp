@@ -1,9 +1,9 @@
-#include "radiopanel.h"
+#include "setupctrls/radiopanel.h"
 
 #include <QApplication>
 #include <QPainter>
 
-#include "twojumper.h"
+#include "setupctrls/twojumper.h"
 
 namespace {
 constexpr int kBevelWidth = 1;

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "anchors.h"
-#include "colors.h"
-#include "events.h"
-#include "kittypes.h"
+#include "setupctrls/kittypes.h"
+#include "toolkit/anchors.h"
+#include "toolkit/colors.h"
+#include "toolkit/events.h"
 
 class QPlainTextEdit;
 class TTwoJumper;

@@ -1,4 +1,4 @@
-#include "setupsupporter.h"
+#include "setupctrls/setupsupporter.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,14 +8,14 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "anchors.h"
-#include "application.h"
-#include "fontfamilies.h"
-#include "helpform.h"
-#include "llqlxdrv.h"
-#include "messagebox.h"
-#include "supporttexts.h"
-#include "techform.h"
+#include "driver/llqlxdrv.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/supporttexts.h"
+#include "setupctrls/techform.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

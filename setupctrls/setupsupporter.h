@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "controlplace.h"
-#include "events.h"
-#include "form.h"
-#include "label.h"
-#include "message.h"
-#include "pciform.h"
+#include "setupctrls/controlplace.h"
+#include "setupctrls/pciform.h"
+#include "toolkit/events.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/message.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -51,8 +51,8 @@ class TSetupSupporter : public QObject {
     Q_PROPERTY(THelpForm* HelpForm READ HelpForm)
     Q_PROPERTY(TTechForm* TechForm READ TechForm)
     Q_PROPERTY(TPCIForm* PCIForm READ PCIForm)
-    Q_MOC_INCLUDE("helpform.h")
-    Q_MOC_INCLUDE("techform.h")
+    Q_MOC_INCLUDE("setupctrls/helpform.h")
+    Q_MOC_INCLUDE("setupctrls/techform.h")
 
 public:
     static constexpr int kTimerPeriodMs = 100;

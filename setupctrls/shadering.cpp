@@ -1,10 +1,10 @@
-#include "shadering.h"
+#include "setupctrls/shadering.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
-#include "arith.h"
+#include "toolkit/arith.h"
 
 // The shading is defined in single precision; a platform that widens float expressions to a
 // larger type would round differently.

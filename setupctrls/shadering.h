@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "colors.h"
+#include "toolkit/colors.h"
 
 // Tints the pixels of a 32-bit bitmap that lie inside the ellipse inscribed in it; pixels
 // outside keep their colour. maxX and maxY are the bitmap's width and height minus one.

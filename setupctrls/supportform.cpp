@@ -1,4 +1,4 @@
-#include "supportform.h"
+#include "setupctrls/supportform.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "anchors.h"
-#include "application.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
 
 TSupportForm::TSupportForm(QWidget* owner)
     : tk::TForm(owner, Qt::Window | Qt::WindowStaysOnTopHint) {

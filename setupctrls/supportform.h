@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "form.h"
+#include "toolkit/form.h"
 
 // Where a form built in code goes when it is first shown: where the system puts it, or
 // centred over the application's main form.

@@ -1,6 +1,6 @@
-#include "supporttexts.h"
+#include "setupctrls/supporttexts.h"
 
-#include "cp1252.h"
+#include "toolkit/cp1252.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "techform.h"
+#include "setupctrls/techform.h"
 
 TTechForm::TTechForm(QWidget* owner, const QString& text, tk::TNotifyEvent closeClick)
     : TSupportForm(owner) {
     setObjectName(QStringLiteral("TechForm"));
     SetCaption(QStringLiteral("Technical Support"));
     SetPosition(poDefaultPosOnly);
-    const TMemoAndClose body =
-        BuildMemoAndClose(this, QStringLiteral("TechMemo"), kButtonLeft,
-                          TClosePlace::CentredAfterFit, QStringLiteral("&Close"),
-                          std::move(closeClick));
+    const TMemoAndClose body = BuildMemoAndClose(this, QStringLiteral("TechMemo"), kButtonLeft,
+                                                 TClosePlace::CentredAfterFit,
+                                                 QStringLiteral("&Close"), std::move(closeClick));
     TechMemo = body.Memo;
     CloseButton = body.CloseButton;
     TechMemo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "events.h"
-#include "memoandclose.h"
-#include "supportform.h"
+#include "setupctrls/memoandclose.h"
+#include "setupctrls/supportform.h"
+#include "toolkit/events.h"
 
 // The technical-support window "Technical Support": the support text in a read-only memo and
 // "Close", which Escape presses. The constructor builds it whole; "Close" calls `closeClick`

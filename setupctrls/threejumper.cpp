@@ -1,6 +1,6 @@
-#include "threejumper.h"
+#include "setupctrls/threejumper.h"
 
-#include "jumperpainting.h"
+#include "setupctrls/jumperpainting.h"
 
 TThreeJumper::TThreeJumper(QWidget* parent)
     : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}

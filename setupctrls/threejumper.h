@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "jumpercontrol.h"
+#include "setupctrls/jumpercontrol.h"
 
 // A drawn three-pin jumper: three pins in a row and a shunt over the left pair, the right
 // pair or none. A left click moves the shunt on: open, left, right, open; without AllowOpen:

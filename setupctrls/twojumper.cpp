@@ -1,7 +1,7 @@
-#include "twojumper.h"
+#include "setupctrls/twojumper.h"
 
-#include "jumperpainting.h"
-#include "radiopanel.h"
+#include "setupctrls/jumperpainting.h"
+#include "setupctrls/radiopanel.h"
 
 TTwoJumper::TTwoJumper(QWidget* parent)
     : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jumpercontrol.h"
+#include "setupctrls/jumpercontrol.h"
 
 // A drawn two-pin jumper: a pin header with two pins, open or closed by a shunt. A left click
 // toggles it; on a radio panel with RadioEnabled the panel's radio rule then settles the group.

@@ -1,10 +1,10 @@
-#include "anchors.h"
+#include "toolkit/anchors.h"
 
 #include <QEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "arith.h"
+#include "toolkit/arith.h"
 
 namespace tk {
 

@@ -7,13 +7,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include "toolkit/enumerations.h"
+
 namespace tk {
-
-Q_NAMESPACE
-
-enum TAnchorKind : uint8_t { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
-Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
-Q_FLAG_NS(TAnchors)
 
 constexpr TAnchors kDefaultAnchors = TAnchors(akLeft | akTop);
 
@@ -67,5 +63,3 @@ private:
 };
 
 } // namespace tk
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(tk::TAnchors)

@@ -1,10 +1,10 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 
-#include "form.h"
-#include "messagebox.h"
+#include "toolkit/form.h"
+#include "toolkit/messagebox.h"
 
 namespace tk {
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "colors.h"
+#include "toolkit/colors.h"
 
 namespace tk {
 

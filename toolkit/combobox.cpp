@@ -1,4 +1,4 @@
-#include "combobox.h"
+#include "toolkit/combobox.h"
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>

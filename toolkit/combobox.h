@@ -2,11 +2,10 @@
 
 #include <QComboBox>
 
-#include "events.h"
+#include "toolkit/enumerations.h"
+#include "toolkit/events.h"
 
 namespace tk {
-
-enum TComboBoxStyle : uint8_t { csDropDown, csDropDownList };
 
 // A drop-down list. ItemIndex set from code raises no event; OnChange fires only when the
 // user chooses an entry (Qt's `activated`). A new box, and one whose items were replaced,

@@ -1,4 +1,4 @@
-#include "cursor.h"
+#include "toolkit/cursor.h"
 
 #include <QCursor>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "fontfamilies.h"
+#include "toolkit/fontfamilies.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,13 +1,13 @@
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "windowframe.h"
+#include "toolkit/windowframe.h"
 
-#include "fontfamilies.h"
+#include "toolkit/fontfamilies.h"
 
 namespace tk {
 

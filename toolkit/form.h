@@ -8,13 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "colors.h"
-#include "windowframe.h"
+#include "toolkit/colors.h"
+#include "toolkit/enumerations.h"
+#include "toolkit/windowframe.h"
 
 namespace tk {
-
-enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 
 // A top-level window with a menu bar and a client area below it.
 //

@@ -1,4 +1,4 @@
-#include "jpegdecoder.h"
+#include "toolkit/jpegdecoder.h"
 
 #include <csetjmp>
 #include <cstdio>

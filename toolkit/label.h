@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-namespace tk {
+#include "toolkit/enumerations.h"
 
-enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+namespace tk {
 
 // A plain text label sized to its caption: the width follows the text, keeping the left edge
 // (the right edge when right-justified, the centre when centred).

@@ -1,12 +1,12 @@
-#include "layoutclasses.h"
+#include "toolkit/layoutclasses.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "combobox.h"
-#include "form.h"
-#include "label.h"
+#include "toolkit/combobox.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
 
 namespace tk {
 
@@ -66,24 +66,6 @@ void RegisterToolkitClasses(LayoutRegistry& registry) {
             auto* action = static_cast<QAction*>(c);
             QObject::connect(action, &QAction::triggered, action, [action, h] { h(action); });
         });
-
-    registry.AddEnum(QMetaType::fromType<TAlign>(), {{QStringLiteral("alNone"), alNone},
-                                                     {QStringLiteral("alTop"), alTop},
-                                                     {QStringLiteral("alBottom"), alBottom},
-                                                     {QStringLiteral("alLeft"), alLeft},
-                                                     {QStringLiteral("alRight"), alRight},
-                                                     {QStringLiteral("alClient"), alClient}});
-    registry.AddEnum(QMetaType::fromType<TWindowState>(),
-                     {{QStringLiteral("wsNormal"), wsNormal},
-                      {QStringLiteral("wsMinimized"), wsMinimized},
-                      {QStringLiteral("wsMaximized"), wsMaximized}});
-    registry.AddEnum(QMetaType::fromType<TAlignment>(),
-                     {{QStringLiteral("taLeftJustify"), taLeftJustify},
-                      {QStringLiteral("taRightJustify"), taRightJustify},
-                      {QStringLiteral("taCenter"), taCenter}});
-    registry.AddEnum(QMetaType::fromType<TComboBoxStyle>(),
-                     {{QStringLiteral("csDropDown"), csDropDown},
-                      {QStringLiteral("csDropDownList"), csDropDownList}});
 }
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layoutloader.h"
+#include "toolkit/layoutloader.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "layoutloader.h"
+#include "toolkit/layoutloader.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,10 +20,6 @@ void LayoutRegistry::AddEvent(const QString& className, const QString& event, Ev
 void LayoutRegistry::AddProperty(const QString& className, const QString& property,
                                  PropertyWriter writer) {
     m_properties.insert(className + QLatin1Char('.') + property, std::move(writer));
-}
-
-void LayoutRegistry::AddEnum(QMetaType type, QHash<QString, int> values) {
-    m_enums.insert(type.id(), std::move(values));
 }
 
 const LayoutRegistry::Factory* LayoutRegistry::FindClass(const QString& className) const {
@@ -60,11 +56,6 @@ const LayoutRegistry::EventSetter* LayoutRegistry::FindEvent(const QObject* comp
 const LayoutRegistry::PropertyWriter* LayoutRegistry::FindProperty(const QObject* component,
                                                                    const QString& property) const {
     return findAlongClassChain(m_properties, component, property);
-}
-
-const QHash<QString, int>* LayoutRegistry::FindEnum(QMetaType type) const {
-    const auto it = m_enums.constFind(type.id());
-    return it == m_enums.constEnd() ? nullptr : &*it;
 }
 
 namespace {
@@ -260,13 +251,6 @@ private:
             if (!ok)
                 return fail(p.line, QStringLiteral("unknown value for %1").arg(p.name));
             out = QVariant(v);
-            return out.convert(type);
-        }
-        if (const QHash<QString, int>* names = m_registry.FindEnum(type)) {
-            const auto* id = std::get_if<LayoutIdentifier>(&p.value);
-            if (id == nullptr || !names->contains(id->name))
-                return fail(p.line, QStringLiteral("unknown value for %1").arg(p.name));
-            out = QVariant(names->value(id->name));
             return out.convert(type);
         }
         switch (type.id()) {

@@ -6,13 +6,13 @@
 #include <QString>
 #include <functional>
 
-#include "events.h"
-#include "layoutparser.h"
+#include "toolkit/events.h"
+#include "toolkit/layoutparser.h"
 
 namespace tk {
 
-// What a layout may name: component classes, their events, plain enumerations, and
-// properties that need a writer of their own.
+// What a layout may name: component classes, their events, and properties that need a writer
+// of their own. Enumeration values are found through the meta-object system.
 class LayoutRegistry {
 public:
     // Creates a component inside `parent` (the object of the enclosing component).
@@ -24,20 +24,16 @@ public:
     void AddClass(const QString& className, Factory factory);
     void AddEvent(const QString& className, const QString& event, EventSetter setter);
     void AddProperty(const QString& className, const QString& property, PropertyWriter writer);
-    // Names of a plain enumeration that is not registered with Qt's meta-object system.
-    void AddEnum(QMetaType type, QHash<QString, int> values);
 
     const Factory* FindClass(const QString& className) const;
     // Looked up along the component's class chain, most derived first.
     const EventSetter* FindEvent(const QObject* component, const QString& event) const;
     const PropertyWriter* FindProperty(const QObject* component, const QString& property) const;
-    const QHash<QString, int>* FindEnum(QMetaType type) const;
 
 private:
     QHash<QString, Factory> m_classes;
     QHash<QString, EventSetter> m_events;        // "Class.Event"
     QHash<QString, PropertyWriter> m_properties; // "Class.Property"
-    QHash<int, QHash<QString, int>> m_enums;
 };
 
 // Handlers of the root component, by name.

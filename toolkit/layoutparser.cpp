@@ -1,4 +1,4 @@
-#include "layoutparser.h"
+#include "toolkit/layoutparser.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "memo.h"
+#include "toolkit/memo.h"
 
 #include <QPainter>
 

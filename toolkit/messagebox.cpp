@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "toolkit/messagebox.h"
 
 #include <QMessageBox>
 #include <QWindow>

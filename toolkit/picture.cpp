@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "toolkit/picture.h"
 
-#include "jpegdecoder.h"
+#include "toolkit/jpegdecoder.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "rtfkeywords.h"
+#include "toolkit/rtfkeywords.h"
 
 #include <unordered_map>
 

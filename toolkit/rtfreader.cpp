@@ -1,4 +1,4 @@
-#include "rtfreader.h"
+#include "toolkit/rtfreader.h"
 
 #include <QColor>
 #include <QHash>
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cp1252.h"
-#include "fontfamilies.h"
-#include "rtfkeywords.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/rtfkeywords.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "windowframe.h"
+#include "toolkit/windowframe.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "installguidance.h"
+#include "app/ports/installguidance.h"
 
 #include <QLocale>
 #include <QMap>

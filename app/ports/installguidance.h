@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "serialportscanner.h"
+#include "app/ports/serialportscanner.h"
 
 namespace linuxports {
 

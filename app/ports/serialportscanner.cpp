@@ -1,4 +1,4 @@
-#include "serialportscanner.h"
+#include "app/ports/serialportscanner.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "sheetcommand.h"
+#include "app/sheet/sheetcommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
-#include "sheetcontent.h"
-#include "sheetdocument.h"
-#include "sheetguidance.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetdocument.h"
+#include "app/sheet/sheetguidance.h"
 
 int RunSheetCommand(const QString& target) {
     const sheet::RecordStore store;

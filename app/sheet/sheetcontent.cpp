@@ -1,8 +1,8 @@
-#include "sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 
 #include <QPainter>
 
-#include "jumperpainting.h"
+#include "setupctrls/jumperpainting.h"
 
 namespace sheet {
 

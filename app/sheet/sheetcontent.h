@@ -8,9 +8,9 @@
 #include <array>
 #include <optional>
 
-#include "cardchoices.h"
-#include "installguidance.h"
-#include "sheetrecord.h"
+#include "app/cardchoices.h"
+#include "app/ports/installguidance.h"
+#include "app/sheet/sheetrecord.h"
 
 // What a configuration sheet says, apart from how it is shown: the window, the printed page
 // and the plain text all take it from here.

@@ -1,4 +1,4 @@
-#include "sheetdocument.h"
+#include "app/sheet/sheetdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include <QPageSize>
 #include <QString>
 
-#include "sheetcontent.h"
+#include "app/sheet/sheetcontent.h"
 
 class QPagedPaintDevice;
 class QTextDocument;

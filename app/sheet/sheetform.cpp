@@ -1,4 +1,4 @@
-#include "sheetform.h"
+#include "app/sheet/sheetform.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,9 +17,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "mainform.h"
-#include "sheetdocument.h"
-#include "sheetguidance.h"
+#include "app/mainform.h"
+#include "app/sheet/sheetdocument.h"
+#include "app/sheet/sheetguidance.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "sheetcontent.h"
-#include "sheetrecord.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetrecord.h"
 
 class QCheckBox;
 class QGridLayout;

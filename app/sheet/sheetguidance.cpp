@@ -1,8 +1,8 @@
-#include "sheetguidance.h"
+#include "app/sheet/sheetguidance.h"
 
-#include "linuxportsform.h"
-#include "serialportscanner.h"
-#include "sheetcontent.h"
+#include "app/linuxportsform.h"
+#include "app/ports/serialportscanner.h"
+#include "app/sheet/sheetcontent.h"
 
 namespace sheet {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "cardchoices.h"
-#include "installguidance.h"
-#include "sheetrecord.h"
+#include "app/cardchoices.h"
+#include "app/ports/installguidance.h"
+#include "app/sheet/sheetrecord.h"
 
 namespace sheet {
 

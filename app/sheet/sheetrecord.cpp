@@ -1,4 +1,4 @@
-#include "sheetrecord.h"
+#include "app/sheet/sheetrecord.h"
 
 #include <QDir>
 #include <QFile>

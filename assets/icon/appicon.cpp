@@ -1,4 +1,4 @@
-#include "appicon.h"
+#include "assets/icon/appicon.h"
 
 #include <QPainter>
 #include <QPainterPath>

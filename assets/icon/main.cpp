@@ -6,7 +6,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "appicon.h"
+#include "assets/icon/appicon.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv); // pictures only: no display needed

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "appicon.h"
+#include "assets/icon/appicon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QMenu>
 #include <cstdlib>
 
-#include "application.h"
-#include "llqlxdrv.h"
-#include "messagebox.h"
-#include "pciform.h"
-#include "setupsupporter.h"
+#include "driver/llqlxdrv.h"
+#include "setupctrls/pciform.h"
+#include "setupctrls/setupsupporter.h"
+#include "toolkit/application.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

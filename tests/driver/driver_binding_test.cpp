@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "llqlxdrv.h"
+#include "driver/llqlxdrv.h"
 
 namespace {
 

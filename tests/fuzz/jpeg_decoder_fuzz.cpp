@@ -1,8 +1,8 @@
 // The JPEG decoder on arbitrary bytes: a picture or an error, never a crash or an exit.
 #include <cstdlib>
 
-#include "fuzzsupport.h"
-#include "jpegdecoder.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "toolkit/jpegdecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const tk::JpegDecodeResult result = tk::DecodeJpeg(

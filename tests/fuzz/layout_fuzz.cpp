@@ -2,13 +2,13 @@
 // fail with a message, never crash, hang or leak. The root is a plain form; its handlers are
 // the card page's names, doing nothing. A message box (an unreadable picture) is answered at
 // once.
-#include "form.h"
-#include "fuzzsupport.h"
-#include "kitlayout.h"
-#include "layoutclasses.h"
-#include "layoutloader.h"
-#include "layoutparser.h"
-#include "messagebox.h"
+#include "setupctrls/kitlayout.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "toolkit/form.h"
+#include "toolkit/layoutclasses.h"
+#include "toolkit/layoutloader.h"
+#include "toolkit/layoutparser.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The stored-layout parser alone on arbitrary text: a tree or a message naming the line, never
 // a crash or a hang. (The layout target adds the loader, at a much slower pace.)
-#include "fuzzsupport.h"
-#include "layoutparser.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "toolkit/layoutparser.h"
 
 #include <cstdlib>
 

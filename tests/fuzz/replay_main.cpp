@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "fuzzsupport.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 namespace {
 

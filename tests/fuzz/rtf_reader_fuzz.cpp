@@ -1,8 +1,8 @@
 // The RTF reader on arbitrary bytes: it must neither crash, hang nor read outside its input.
 #include <QTextDocument>
 
-#include "fuzzsupport.h"
-#include "rtfreader.h"
+#include "tests/fuzz/fuzzsupport.h"
+#include "toolkit/rtfreader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QTextDocument document;

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "anchors.h"
-#include "testsupport.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/anchors.h"
 
 using namespace tk;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "arith.h"
-#include "colors.h"
+#include "toolkit/arith.h"
+#include "toolkit/colors.h"
 
 TEST(Arith, RoundGoesToNearestWithHalvesToEven) {
     const struct {

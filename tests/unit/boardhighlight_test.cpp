@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "highlightfixture.h"
-#include "jpegdecoder.h"
-#include "shadering.h"
+#include "setupctrls/shadering.h"
+#include "tests/unit/highlightfixture.h"
+#include "toolkit/jpegdecoder.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Message;

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "boardimage.h"
-#include "form.h"
-#include "testsupport.h"
+#include "setupctrls/boardimage.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/form.h"
 
 using testsupport::PaintCounter;
 

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "application.h"
-#include "combobox.h"
-#include "messagebox.h"
-#include "setupsupporter.h"
-#include "testsupport.h"
+#include "setupctrls/setupsupporter.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/combobox.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

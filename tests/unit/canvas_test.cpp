@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
-#include "canvas.h"
-#include "testsupport.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/canvas.h"
 
 using testsupport::ExpectSameImage;
 using tk::TCanvas;

@@ -6,17 +6,17 @@
 #include <QFile>
 #include <QTest>
 
-#include "application.h"
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "kitlayout.h"
-#include "layoutclasses.h"
-#include "mainform.h"
-#include "messagebox.h"
-#include "radiopanel.h"
-#include "testsupport.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "app/mainform.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/kitlayout.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/layoutclasses.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

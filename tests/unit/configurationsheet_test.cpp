@@ -10,14 +10,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "cardchoices.h"
-#include "mainform.h"
-#include "sheetcontent.h"
-#include "sheetdocument.h"
-#include "sheetform.h"
-#include "sheetrecord.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "app/cardchoices.h"
+#include "app/mainform.h"
+#include "app/sheet/sheetcontent.h"
+#include "app/sheet/sheetdocument.h"
+#include "app/sheet/sheetform.h"
+#include "app/sheet/sheetrecord.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
 
 using namespace sheet;
 

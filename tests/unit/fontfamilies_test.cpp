@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "fontfamilies.h"
-#include "form.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/form.h"
 
 // Each family the kit asks for comes out as an installed family: the one Qt then actually
 // draws with, so nothing is left to fontconfig's substitution.

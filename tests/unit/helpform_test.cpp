@@ -5,17 +5,17 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "application.h"
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "fontfamilies.h"
-#include "helpform.h"
-#include "mainform.h"
-#include "popupform.h"
-#include "rtfreader.h"
-#include "setupsupporter.h"
-#include "supporttexts.h"
-#include "testsupport.h"
+#include "app/mainform.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporttexts.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/rtfreader.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "boardhighlight.h"
-#include "boardimage.h"
-#include "cursor.h"
-#include "form.h"
-#include "popupform.h"
-#include "radiopanel.h"
-#include "testsupport.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/cursor.h"
+#include "toolkit/form.h"
 
 namespace highlighttest {
 

@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "highlightfixture.h"
+#include "tests/unit/highlightfixture.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Page;

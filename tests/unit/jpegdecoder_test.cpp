@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QSet>
 
-#include "jpegdecoder.h"
-#include "picture.h"
-#include "testsupport.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/jpegdecoder.h"
+#include "toolkit/picture.h"
 
 namespace {
 

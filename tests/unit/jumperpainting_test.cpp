@@ -4,9 +4,9 @@
 #include <QString>
 #include <vector>
 
-#include "canvas.h"
-#include "jumperpainting.h"
-#include "testsupport.h"
+#include "setupctrls/jumperpainting.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/canvas.h"
 
 using testsupport::ExpectSameImage;
 using tk::TCanvas;

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "focusoutline.h"
-#include "highlightfixture.h"
-#include "label.h"
-#include "memo.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "setupctrls/focusoutline.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
+#include "tests/unit/highlightfixture.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Page;

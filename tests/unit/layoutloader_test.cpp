@@ -4,12 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "boardimage.h"
-#include "combobox.h"
-#include "form.h"
-#include "label.h"
-#include "layoutclasses.h"
-#include "layoutparser.h"
+#include "setupctrls/boardimage.h"
+#include "toolkit/combobox.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/layoutclasses.h"
+#include "toolkit/layoutparser.h"
 
 namespace {
 

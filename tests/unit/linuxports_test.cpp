@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "fakesysfs.h"
-#include "installguidance.h"
-#include "serialportscanner.h"
+#include "app/ports/installguidance.h"
+#include "app/ports/serialportscanner.h"
+#include "tests/unit/fakesysfs.h"
 
 using namespace linuxports;
 

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "fakesysfs.h"
-#include "linuxportsform.h"
-#include "mainform.h"
-#include "messagebox.h"
-#include "testsupport.h"
+#include "app/linuxportsform.h"
+#include "app/mainform.h"
+#include "tests/unit/fakesysfs.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "application.h"
-#include "boardimage.h"
-#include "mainform.h"
-#include "testsupport.h"
+#include "app/mainform.h"
+#include "setupctrls/boardimage.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/application.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "application.h"
-#include "form.h"
-#include "messagebox.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/messagebox.h"
 
 using SB = QMessageBox::StandardButton;
 

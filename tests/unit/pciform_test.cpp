@@ -6,15 +6,15 @@
 #include <QTest>
 #include <climits>
 
-#include "anchors.h"
-#include "application.h"
-#include "fontfamilies.h"
-#include "helpform.h"
-#include "messagebox.h"
-#include "pciform.h"
-#include "setupsupporter.h"
-#include "techform.h"
-#include "testsupport.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/pciform.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/techform.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/messagebox.h"
 
 // The driver library is on no search path of this test program: every build here finds no
 // card. The lists the real binding gives are tested per fake library in tests/driver.

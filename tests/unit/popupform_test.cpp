@@ -1,7 +1,7 @@
 #include <QStatusBar>
 #include <QWindow>
 
-#include "highlightfixture.h"
+#include "tests/unit/highlightfixture.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Message;

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "combobox.h"
-#include "radiopanel.h"
-#include "testsupport.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/combobox.h"
 
 using testsupport::ExpectSameImage;
 

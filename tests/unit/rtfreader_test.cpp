@@ -6,9 +6,9 @@
 #include <QTextDocument>
 #include <random>
 
-#include "cp1252.h"
-#include "fontfamilies.h"
-#include "rtfreader.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/rtfreader.h"
 
 // Lets failures show QStrings as text.
 void PrintTo(const QString& s, std::ostream* os) {

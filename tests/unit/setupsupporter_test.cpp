@@ -6,18 +6,18 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "application.h"
-#include "fontfamilies.h"
-#include "helpform.h"
-#include "kitlayout.h"
-#include "layoutclasses.h"
-#include "layoutparser.h"
-#include "mainform.h"
-#include "messagebox.h"
-#include "setupsupporter.h"
-#include "supporttexts.h"
-#include "techform.h"
-#include "testsupport.h"
+#include "app/mainform.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/kitlayout.h"
+#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporttexts.h"
+#include "setupctrls/techform.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/fontfamilies.h"
+#include "toolkit/layoutclasses.h"
+#include "toolkit/layoutparser.h"
+#include "toolkit/messagebox.h"
 
 namespace {
 

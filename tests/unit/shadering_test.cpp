@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "colors.h"
-#include "shadering.h"
-#include "testsupport.h"
+#include "setupctrls/shadering.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/colors.h"
 
 namespace {
 

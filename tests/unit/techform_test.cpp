@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "supporttexts.h"
-#include "techform.h"
-#include "testsupport.h"
+#include "setupctrls/supporttexts.h"
+#include "setupctrls/techform.h"
+#include "tests/unit/testsupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "kitaccessibility.h"
+#include "setupctrls/kitaccessibility.h"
 
 // Test discovery runs this binary without the test's environment, so the platform is chosen
 // here: Qt's offscreen platform with one 1280x1024 screen and no frame margins.

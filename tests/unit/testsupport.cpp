@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "tests/unit/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

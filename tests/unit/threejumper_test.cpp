@@ -3,9 +3,9 @@
 #include <QTest>
 #include <memory>
 
-#include "jumperpainting.h"
-#include "testsupport.h"
-#include "threejumper.h"
+#include "setupctrls/jumperpainting.h"
+#include "setupctrls/threejumper.h"
+#include "tests/unit/testsupport.h"
 
 using testsupport::ExpectSameImage;
 using testsupport::PaintCounter;

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QVariant>
 
-#include "jumperpainting.h"
-#include "radiopanel.h"
-#include "testsupport.h"
-#include "twojumper.h"
+#include "setupctrls/jumperpainting.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/twojumper.h"
+#include "tests/unit/testsupport.h"
 
 using testsupport::ExpectSameImage;
 using testsupport::PaintCounter;

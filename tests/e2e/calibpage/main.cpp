@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "application.h"
-#include "helpform.h"
-#include "mainform.h"
-#include "setupsupporter.h"
+#include "app/mainform.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/setupsupporter.h"
+#include "toolkit/application.h"
 
 namespace {
 

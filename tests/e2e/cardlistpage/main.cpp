@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "application.h"
-#include "mainform.h"
-#include "setupsupporter.h"
+#include "app/mainform.h"
+#include "setupctrls/setupsupporter.h"
+#include "toolkit/application.h"
 
 namespace {
 

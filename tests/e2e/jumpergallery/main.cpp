@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "radiopanel.h"
-#include "threejumper.h"
-#include "twojumper.h"
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/threejumper.h"
+#include "setupctrls/twojumper.h"
 
 namespace {
 
