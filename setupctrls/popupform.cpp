@@ -223,11 +223,19 @@ bool TPopupForm::event(QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         FrameKnown();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        // A click on "Done" in an inactive popup makes the window manager activate it, and that
+        // activation can arrive after the click has hidden it: a hidden popup is not active.
+        // Should it show again while still counted active, showEvent reports the activation.
         const bool active = event->type() == QEvent::WindowActivate;
-        Activated(active);
-        tk::Fire(active ? FOnActivate : FOnDeactivate, this);
+        if (!active || isVisible())
+            ReportActivation(active);
     }
     return tk::TForm::event(event);
+}
+
+void TPopupForm::ReportActivation(bool active) {
+    Activated(active);
+    tk::Fire(active ? FOnActivate : FOnDeactivate, this);
 }
 
 void TPopupForm::Activated(bool active) {
@@ -253,6 +261,8 @@ void TPopupForm::keyPressEvent(QKeyEvent* event) {
 
 void TPopupForm::showEvent(QShowEvent* event) {
     tk::TForm::showEvent(event);
+    if (isActiveWindow())
+        ReportActivation(true);
     if (FPanel != nullptr)
         tk::Fire(FPanel->OnPopupShow(), FPanel);
 }

@@ -112,6 +112,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tells the group and the activation handlers.
+    void ReportActivation(bool active);
     // No leave notice comes when the cursor leaves the popup from the window manager's frame,
     // which is not the popup's own: while the cursor is on the frame, the popup looks at it
     // every few milliseconds, until it is back in the client area or outside (then closed).

@@ -218,6 +218,27 @@ TEST_F(ClockPage, ActivationReachesTheCircleAndThePanelsHandlers) {
     EXPECT_TRUE(circle->PopupActive());
 }
 
+// "Done" clicked in an inactive popup: the window manager's activation of the popup may come
+// after the click hid it. The hidden popup must not count as active, and once shown again
+// while the system still counts it active, it does.
+TEST_F(ClockPage, ActivationOfAHiddenPopupIsReportedOnlyWhenItShowsAgain) {
+    ShowAndPaint();
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->Close();
+    ASSERT_FALSE(popup->isVisible());
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(popup, &activate);
+    EXPECT_FALSE(circle->PopupActive());
+    EXPECT_EQ(&circle->CurrentLook(), &circle->DimBitmap());
+
+    QApplication::setActiveWindow(popup); // as the late activation left it
+    ASSERT_TRUE(popup->isActiveWindow());
+    popup->show();
+    EXPECT_TRUE(circle->PopupActive());
+    EXPECT_EQ(&circle->CurrentLook(), &circle->BrightBitmap()); // active, the pointer away
+}
+
 // Where a popup opens, worked by hand from the stored places, then kept on a 1280 x 1024
 // screen.
 TEST(PopupPlacement, OriginFollowsTheBoardAndTheFrameIsKeptOnTheScreen) {
