@@ -32,15 +32,6 @@ QImage Shaded(QImage image, float alpha, tk::TColor color, bool glint) {
     return image;
 }
 
-// A picture whose every pixel tells its own coordinates.
-QImage CoordinatePicture(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 100));
-    return image;
-}
-
 // The four protocol circles of the card page, two other groups, and one protocol circle of
 // another kind.
 struct ProtocolPage : Page {
@@ -114,7 +105,7 @@ TEST(BoardHighlight, TitleIsStrippedAndReducedToAnIdentifier) {
 // the circle is not part of the capture.
 TEST_F(Page, FirstPaintCapturesTheBoardWithoutItsChildrenIntoTheThreeLooks) {
     tk::TPicture picture;
-    const QImage photo = CoordinatePicture(600, 440);
+    const QImage photo = testsupport::CoordinatePicture(600, 440);
     picture.SetGraphic(photo);
     board->SetPicture(picture);
     TBoardHighlight* circle = AddCircle("Circle", {40, 30, 33, 21}, QStringLiteral("X"));

@@ -24,15 +24,6 @@ constexpr QRgb kGrey = qRgb(90, 90, 90);
 constexpr QRgb kB = qRgb(0, 0, 0);
 constexpr QRgb kW = qRgb(255, 255, 255);
 
-// A picture whose every pixel tells its own coordinates.
-QImage CoordinatePicture(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 100));
-    return image;
-}
-
 QImage Outlined(QImage image) {
     DrawFocusOutline(image);
     return image;
@@ -48,7 +39,7 @@ struct FocusPage : Page {
 
     void SetUp() override {
         tk::TPicture picture;
-        picture.SetGraphic(CoordinatePicture(600, 440));
+        picture.SetGraphic(testsupport::CoordinatePicture(600, 440));
         board->SetPicture(picture);
         ShowAndPaint();
         Activate();

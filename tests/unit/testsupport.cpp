@@ -18,6 +18,14 @@ QByteArray ReadSourceFile(const QString& relativePath) {
     return file.readAll();
 }
 
+QImage CoordinatePicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 100));
+    return image;
+}
+
 QString SaveArtifact(const QImage& image, const QString& name) {
     const QString dir = QStringLiteral(QX_ARTIFACT_DIR);
     QDir().mkpath(dir);

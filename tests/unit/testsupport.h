@@ -13,6 +13,9 @@ namespace testsupport {
 // Reads a file of the source tree; empty when missing.
 QByteArray ReadSourceFile(const QString& relativePath);
 
+// A picture whose every pixel tells its own coordinates (x and y modulo 256 in red and green).
+QImage CoordinatePicture(int width, int height);
+
 // Saves an image under the build folder's test-artifacts for a person to look at and
 // returns the path.
 QString SaveArtifact(const QImage& image, const QString& name);
