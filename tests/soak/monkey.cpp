@@ -29,6 +29,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -96,6 +97,9 @@ private:
     bool fileMenuOpen(const Snapshot& s) const;
     bool pointerOnMainTitle(const Snapshot& s);
     bool holdsFocus(Window w);
+    Window activeWindow();
+    bool viewable(Window w);
+    bool settles(const std::function<bool()>& done);
     bool pointerOnProgram(const Snapshot& s);
 
     // Checks.
@@ -304,13 +308,32 @@ bool Monkey::fileMenuOpen(const Snapshot& s) const {
 // Whether the window manager's focus is on `w` and stays there for a moment.
 bool Monkey::holdsFocus(Window w) {
     for (int i = 0; i < 3; ++i) {
-        XSync(m_dpy, False);
-        const auto active = cardinals(m_root, atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
-        if (active.size() != 1 || Window(active[0]) != w)
+        if (activeWindow() != w || !viewable(w))
             return false;
         usleep(10000);
     }
     return true;
+}
+
+Window Monkey::activeWindow() {
+    XSync(m_dpy, False);
+    const auto active = cardinals(m_root, atom("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    return active.size() == 1 ? Window(active[0]) : None;
+}
+
+bool Monkey::viewable(Window w) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(m_dpy, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+// Polls for up to two seconds; the window manager answers requests in its own time.
+bool Monkey::settles(const std::function<bool()>& done) {
+    for (int i = 0; i < 100; ++i) {
+        if (done())
+            return true;
+        usleep(20000);
+    }
+    return false;
 }
 
 bool Monkey::pointerOnMainTitle(const Snapshot& s) {
@@ -486,6 +509,11 @@ void Monkey::step(long index) {
             const Win& w = *shown[pick % shown.size()];
             XIconifyWindow(m_dpy, w.id, DefaultScreen(m_dpy));
             what << "minimise \"" << w.title << "\"";
+            // The window manager hands the focus on only once it has minimised the window; a
+            // key sent before that would go to the window that gets the focus next.
+            const Window id = w.id;
+            if (!settles([&] { return !viewable(id) && activeWindow() != id; }))
+                what << " (still shown)";
         }
     } else {
         std::vector<const Win*> hidden;
@@ -505,6 +533,9 @@ void Monkey::step(long index) {
             XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask,
                        &event);
             what << "restore \"" << w->title << "\"";
+            const Window id = w->id;
+            if (!settles([&] { return viewable(id); }))
+                what << " (still hidden)";
         }
     }
     note(what.str());

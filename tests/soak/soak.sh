@@ -64,6 +64,13 @@ status=0
     --ping-timeout "$ping" "${spots[@]}" "${rss[@]}" --exit 1 || status=$?
 if ((status != 0)); then
     import -window root "$ARTIFACTS/soak-seed$seed-failed.png" 2>/dev/null || true
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        code=0
+        wait "$PROGRAM_PID" || code=$?
+        PROGRAM_PID=
+        echo "--- the program ended with exit code $code" \
+            "$( ((code > 128)) && echo "(signal $((code - 128)))")" >&2
+    fi
     echo "--- the screen at the failure: $ARTIFACTS/soak-seed$seed-failed.png" >&2
     echo "--- the program's standard error (last lines):" >&2
     tail -n 40 "$errors" >&2
