@@ -10,9 +10,9 @@
 // the process is alive, its standard error (--stderr) holds no sanitizer report, its main
 // window "Setup" exists and no two of its windows have the same title (one popup per group).
 // With --rss-every, the resident size is sampled and a steady growth after --rss-skip events
-// (a least-squares slope above --rss-limit KiB per 100 events) fails the run. With --exit the
-// program is ended at the end through File > Exit. A failure prints the seed and the last
-// events and exits with 1.
+// (the median slope between samples above --rss-limit KiB per 100 events) fails the run. With
+// --exit the program is ended at the end through File > Exit. A failure prints the seed and the
+// last events and exits with 1.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +22,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -466,6 +467,14 @@ void Monkey::step(long index) {
         // The window manager closes the window with the input focus, which may have moved on
         // since the snapshot (a window closed by the last event hands it on): Alt+F4 goes only
         // to a window that holds the focus now.
+        // The pointer goes into the window first: a popup that closes when the pointer leaves
+        // it would otherwise close by itself between the check and the key, and hand the focus
+        // (and the key) to the main window.
+        if (activeWin != nullptr && !mainActive) {
+            moveTo(activeWin->x + activeWin->w / 2, activeWin->y + activeWin->h / 2);
+            ping(m_main); // the program has seen the move and done what it does about it
+            ping(m_main);
+        }
         if (activeWin != nullptr && !mainActive && holdsFocus(activeWin->id)) {
             key(XK_F4, XK_Alt_L);
             what << "key alt+F4 on \"" << activeWin->title << "\"";
@@ -609,11 +618,11 @@ void Monkey::sampleRss(long index) {
         }
 }
 
-// Least-squares slope of the samples [first, last), in KiB per 100 events.
-double Slope(const std::vector<std::pair<long, long>>& samples, size_t first, size_t last) {
+// Least-squares slope of the samples, in KiB per 100 events.
+double LeastSquaresSlope(const std::vector<std::pair<long, long>>& samples) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (size_t i = first; i < last; ++i) {
-        const double x = double(samples[i].first), y = double(samples[i].second);
+    for (const auto& [events, kib] : samples) {
+        const double x = double(events), y = double(kib);
         n += 1;
         sx += x;
         sy += y;
@@ -623,9 +632,21 @@ double Slope(const std::vector<std::pair<long, long>>& samples, size_t first, si
     return (n * sxy - sx * sy) / (n * sxx - sx * sx) * 100.0;
 }
 
-// Steady growth after the warm-up: the fitted slope of each half of the samples is above the
-// limit. One step (a cache filled once, a window shown for the first time) lies in one half
-// only and is not a leak.
+// The median of the slopes between every two samples (Theil and Sen), in KiB per 100 events.
+// The resident size moves in steps: pages, and a first showing of a window or a font. A few
+// steps in a flat run leave most pairs of samples on one level, so the median stays near zero;
+// a steady growth moves every pair, and the median follows it.
+double MedianPairSlope(const std::vector<std::pair<long, long>>& samples) {
+    std::vector<double> slopes;
+    for (size_t i = 0; i < samples.size(); ++i)
+        for (size_t j = i + 1; j < samples.size(); ++j)
+            slopes.push_back(double(samples[j].second - samples[i].second) /
+                             double(samples[j].first - samples[i].first) * 100.0);
+    const auto middle = slopes.begin() + std::ptrdiff_t(slopes.size() / 2);
+    std::nth_element(slopes.begin(), middle, slopes.end());
+    return *middle;
+}
+
 void Monkey::checkRssSlope() {
     std::vector<std::pair<long, long>> samples;
     for (const auto& sample : m_rss)
@@ -635,12 +656,12 @@ void Monkey::checkRssSlope() {
         std::printf("rss: too few samples after %ld events for a slope\n", m_opt.rssSkip);
         return;
     }
-    const size_t half = samples.size() / 2;
-    const double whole = Slope(samples, 0, samples.size());
-    const double early = Slope(samples, 0, half), late = Slope(samples, half, samples.size());
-    std::printf("rss slope: %.3f KiB per 100 events (halves %.3f and %.3f, limit %.3f)\n", whole,
-                early, late, m_opt.rssLimit);
-    if (early > m_opt.rssLimit && late > m_opt.rssLimit)
+    const double median = MedianPairSlope(samples);
+    std::printf("rss slope: %.3f KiB per 100 events (median of pairs; least squares %.3f; "
+                "%ld KiB to %ld KiB; limit %.3f)\n",
+                median, LeastSquaresSlope(samples), samples.front().second, samples.back().second,
+                m_opt.rssLimit);
+    if (median > m_opt.rssLimit)
         fail("resident size grows steadily");
 }
 
