@@ -3,27 +3,32 @@
 # random stream of X input, then ended through File > Exit, which must give exit code 0 and
 # no sanitizer or leak report on its standard error.
 #
-#   soak.sh [--seed N] [--events N] [--display :N] [--rss] [--ping-timeout SECONDS]
+#   soak.sh [--seed N] [--events N] [--display :N] [--rss [--rss-after N]]
+#           [--ping-timeout SECONDS]
 #
 # --display uses a running X server with a window manager instead of a private one; --rss
-# samples the resident size every 200 events and fails on a steady growth (for an ordinary
-# build: the sanitizers' own memory use says nothing). --ping-timeout (five seconds unless
+# samples the resident size every 200 events and fails on a steady growth after the first
+# --rss-after events (1,000 unless set), for an ordinary build: the sanitizers' own memory use
+# says nothing. --ping-timeout (five seconds unless
 # set) is for a machine too busy to give the program its turn that quickly. Needs QX_PROGRAM, QX_MONKEY,
 # QX_SOURCE_DIR and QX_ARTIFACT_DIR (set by ctest).
 set -euo pipefail
 
-seed=1 events=2000 display='' rss=() ping=5
+seed=1 events=2000 display='' rss=() rss_after=1000 ping=5
 while (($#)); do
     case $1 in
     --seed) seed=$2; shift 2 ;;
     --events) events=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
-    --rss) rss=(--rss-every 200 --rss-skip 1000 --rss-limit 1); shift ;;
+    --rss) rss=(--rss-every 200 --rss-limit 1); shift ;;
+    --rss-after) rss_after=$2; shift 2 ;;
     --ping-timeout) ping=$2; shift 2 ;;
-    *) echo "usage: $0 [--seed N] [--events N] [--display :N] [--rss] [--ping-timeout S]" >&2
+    *) echo "usage: $0 [--seed N] [--events N] [--display :N] [--rss [--rss-after N]]" \
+        "[--ping-timeout S]" >&2
        exit 2 ;;
     esac
 done
+((${#rss[@]} == 0)) || rss+=(--rss-skip "$rss_after")
 
 source "$QX_SOURCE_DIR/tests/e2e/lib.sh"
 errors="$ARTIFACTS/soak-seed$seed.stderr"
