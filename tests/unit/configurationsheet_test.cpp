@@ -132,6 +132,8 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"newer", "[General]\nversion=7\n", "newer version"},
         {"marked without a date", "[General]\nversion=1\n[Port1]\nmarked=true\n", "date"},
         {"a mark that is no yes or no", "[General]\nversion=1\n[Port2]\nmarked=maybe\n", "maybe"},
+        {"a broken section of no port", "[General]\nversion=1\n[Other]\nno value\n",
+         "not a settings file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
