@@ -76,7 +76,7 @@ void writePort(QSettings& settings, int port, const PortMark& mark) {
     settings.setValue(QStringLiteral("marked"),
                       mark.marked ? QStringLiteral("true") : QStringLiteral("false"));
     if (mark.marked) {
-        settings.setValue(QStringLiteral("date"), mark.date.toUTC().toString(Qt::ISODate));
+        settings.setValue(QStringLiteral("date"), mark.date.toUTC().toString(Qt::ISODateWithMs));
         settings.beginWriteArray(QStringLiteral("choices"), int(mark.choices.size()));
         for (int i = 0; i < mark.choices.size(); ++i) {
             settings.setArrayIndex(i);
