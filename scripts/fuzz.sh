@@ -41,8 +41,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 logs="$build/fuzz-logs"
-rm -rf "$logs"
 mkdir -p "$logs"
+for target in "${targets[@]}"; do rm -f "$logs/$target".{log,status}; done
 
 # One target; its output (without the lines for each new input) goes to its log, its exit
 # status to <target>.status once it is done.
