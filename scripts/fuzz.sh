@@ -40,9 +40,9 @@ done
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-logs="$build/fuzz-logs"
-mkdir -p "$logs"
-for target in "${targets[@]}"; do rm -f "$logs/$target".{log,status}; done
+# The logs of this run alone, so that runs may overlap.
+logs=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$logs"' EXIT
 
 # One target; its output (without the lines for each new input) goes to its log, its exit
 # status to <target>.status once it is done.
@@ -71,7 +71,6 @@ report() {
     done
 }
 
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 running=0
 for target in "${targets[@]}"; do
     if ((running >= jobs)); then
