@@ -3,7 +3,8 @@
 # test: unit and widget tests, end-to-end tests and a soak under Xvfb, on a headless Wayland
 # compositor, the installed files and the Debian package; then, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
-# three seeds; last, each fuzz target for half a minute (with clang).
+# three seeds; last, each fuzz target for a minute, as many at a time as there are processors
+# (with clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --test
@@ -30,8 +31,9 @@ if command -v clang++ >/dev/null; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs" --target fuzzers
-    # Half a minute per target keeps the whole run within its time; the long runs are by hand.
-    scripts/fuzz.sh -t 30
+    # A minute per target, run side by side (three minutes for six targets on two
+    # processors); the long runs are by hand.
+    scripts/fuzz.sh -t 60
 else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi

@@ -46,6 +46,7 @@ const char* const kControlByte = "control bytes in the text dropped";
 const char* const kCodePage = "text in a code page other than 1252 read as 1252";
 const char* const kLongName = "over-long font name cut short";
 const char* const kManyColors = "colour table entries beyond the limit ignored";
+const char* const kManyFonts = "font table entries beyond the limit ignored";
 const char* const kLongBinary = "\\bin length beyond the end of the input";
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
@@ -642,7 +643,11 @@ void RtfParser::CommitFont() {
     const QString name = fontName_.trimmed();
     fontName_.clear();
     const int entry = Top().fontEntry;
-    if (entry >= 0 && !name.isEmpty())
+    if (entry < 0 || name.isEmpty())
+        return;
+    if (fonts_.size() >= kMaxRtfFonts && !fonts_.contains(entry))
+        Warn(kManyFonts);
+    else
         fonts_.insert(entry, name);
 }
 

@@ -41,10 +41,14 @@ struct RtfReadResult {
 // - groups nested deeper than kMaxRtfGroupDepth are not given a state of their own: their
 //   contents are read as part of the deepest group kept (so the nesting costs no memory
 //   and no recursion), and that group's end still restores the state;
+// - the font table keeps its first kMaxRtfFonts entries; text in a font beyond them is
+//   drawn in the default font (each font is a character format of its own, and a text
+//   document tells such formats apart one by one);
 // - input without an RTF header is read all the same.
 // Undo is off while reading; `into` keeps its default font, the runs carry their own.
 RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& into);
 
 constexpr int kMaxRtfGroupDepth = 1000;
+constexpr int kMaxRtfFonts = 256;
 
 } // namespace tk

@@ -76,7 +76,7 @@ void writePort(QSettings& settings, int port, const PortMark& mark) {
     settings.setValue(QStringLiteral("marked"),
                       mark.marked ? QStringLiteral("true") : QStringLiteral("false"));
     if (mark.marked) {
-        settings.setValue(QStringLiteral("date"), mark.date.toUTC().toString(Qt::ISODate));
+        settings.setValue(QStringLiteral("date"), mark.date.toUTC().toString(Qt::ISODateWithMs));
         settings.beginWriteArray(QStringLiteral("choices"), int(mark.choices.size()));
         for (int i = 0; i < mark.choices.size(); ++i) {
             settings.setArrayIndex(i);
@@ -132,6 +132,10 @@ void RecordStore::Load() {
         return;
     }
     QSettings settings(m_path, QSettings::IniFormat);
+    // Sections are parsed when first used: listing every key parses them all, so that a broken
+    // one this reader never asks for cannot pass here and then fail the first save (which
+    // parses the whole file) although the file was written.
+    static_cast<void>(settings.allKeys());
     if (settings.status() != QSettings::NoError) {
         KeepAside(describe(settings.status()));
         return;

@@ -114,9 +114,10 @@ TEST_F(RecordFolder, RoundTripThroughTheSettingsFile) {
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("conf"))).entryList(QDir::Files),
               QStringList{QStringLiteral("sheet.conf")});
 
-    // Unmarking drops the snapshot from the file as well.
+    // Unmarking drops the snapshot from the file as well; a mark's time, taken from the clock,
+    // comes back to the millisecond.
     record.ports[0] = PortMark{};
-    record.ports[1] = {true, utc(2, 8, 0), choices(false)};
+    record.ports[1] = {true, utc(2, 8, 0).addMSecs(250), choices(false)};
     EXPECT_TRUE(again.SetRecord(record));
     EXPECT_EQ(RecordStore(path()).Record(), record);
     EXPECT_FALSE(readAll(path()).contains("X4"));
@@ -132,6 +133,8 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"newer", "[General]\nversion=7\n", "newer version"},
         {"marked without a date", "[General]\nversion=1\n[Port1]\nmarked=true\n", "date"},
         {"a mark that is no yes or no", "[General]\nversion=1\n[Port2]\nmarked=maybe\n", "maybe"},
+        {"a broken section of no port", "[General]\nversion=1\n[Other]\nno value\n",
+         "not a settings file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -124,6 +124,22 @@ TEST_F(RtfReader, GivesEachRunItsCharacterFormat) {
     EXPECT_DOUBLE_EQ(reset.fontPointSize(), 12.0);
 }
 
+// Fonts beyond the limit fall back to the default font (see the benchmark rtf_bench for why
+// there is one).
+TEST_F(RtfReader, KeepsTheFirstEntriesOfAnOverlongFontTable) {
+    const auto font = [](int n) -> QByteArray { return "\\f" + QByteArray::number(n); };
+    QByteArray rtf = "{\\rtf1\\deff0{\\fonttbl";
+    for (int i = 0; i <= tk::kMaxRtfFonts; ++i)
+        rtf += "{" + font(i) + " Face " + QByteArray::number(i) + ";}";
+    rtf += "}" + font(tk::kMaxRtfFonts - 1) + " last {" + font(tk::kMaxRtfFonts) + " beyond}}";
+    Read(rtf);
+    EXPECT_EQ(Text(), "last beyond");
+    EXPECT_EQ(FormatOf("last").fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Face %1").arg(tk::kMaxRtfFonts - 1)});
+    EXPECT_EQ(FormatOf("beyond").fontFamilies().toStringList(), QStringList{"Face 0"});
+    EXPECT_TRUE(Warnings(result).contains("font table")) << Warnings(result).toStdString();
+}
+
 TEST_F(RtfReader, RestoresTheStateAtTheEndOfAGroup) {
     Read("{\\rtf1 a{\\b\\fs40 b{\\i\\ul c}d}e{\\pard\\qc\\i centre\\par}left\\par}");
     EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
