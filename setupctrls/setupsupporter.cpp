@@ -24,6 +24,8 @@ const char kNoCardFound[] = "No Card Found";
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject* owner) : QObject(owner), FTimer(new QTimer(this)) {
+    // A coarse timer may fire up to 5% early; the tick is never sooner than its period.
+    FTimer->setTimerType(Qt::PreciseTimer);
     connect(FTimer, &QTimer::timeout, this, &TSetupSupporter::TimerFired);
 }
 
