@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QPointer>
 
@@ -141,6 +142,19 @@ void TMainForm::FormCreate(QObject* /*sender*/) {
 
 void TMainForm::Exit2Click(QObject* /*sender*/) {
     close();
+}
+
+// The program ends with its main window. The windows it owns go with it: a popup refuses a
+// close and hides instead (it is shown again later), and Qt does not quit while a window that
+// refused stays shown, so two popups left open would keep the program running without its
+// main window.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    tk::TForm::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (QWidget* window : findChildren<QWidget*>())
+        if (window->isWindow() && window->isVisible())
+            window->hide();
 }
 
 // The supporter's windows exist from the first idle moment on; a choice before then has

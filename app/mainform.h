@@ -70,6 +70,9 @@ public:
     void Howtousethisprogram1Click(QObject* sender);
     void TechnicalSupport1Click(QObject* sender);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static constexpr int kOptionCount = 4;
     static constexpr int kEntries = 2;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/mainform.h"
+#include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/setupsupporter.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 
@@ -72,6 +77,39 @@ TEST(MainForm, ExitClosesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Exit2->trigger();
     EXPECT_FALSE(form.isVisible());
+}
+
+// Popups hide themselves instead of closing, and Qt's quit does not go through while a window
+// that refused its close stays shown: with two popups open, Exit once left the program running
+// without its main window.
+TEST(MainForm, ExitEndsTheProgramWithPopupsAndHelpOpen) {
+    TMainForm form;
+    tk::TApplication::Instance().SetMainForm(&form); // the help window is built at idle
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return form.SetSup->HelpForm() != nullptr; }));
+    form.SetSup->HelpForm()->show();
+    for (TBoardHighlight* circle : form.findChildren<TBoardHighlight*>()) {
+        circle->Enter(false);
+        circle->Click(); // pinned: it stays when the pointer leaves
+        circle->Leave(false);
+    }
+    const auto shownWindows = [&] {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += window != &form && window->isVisible() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_GE(shownWindows(), 3);
+
+    QTimer::singleShot(0, &form, [&] { form.Exit2->trigger(); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program ran on after Exit";
+    EXPECT_EQ(shownWindows(), 0);
+    tk::TApplication::Instance().SetMainForm(nullptr);
 }
 
 TEST(MainForm, RestoredWindowFillsTheWorkArea) {
