@@ -135,6 +135,15 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"a mark that is no yes or no", "[General]\nversion=1\n[Port2]\nmarked=maybe\n", "maybe"},
         {"a broken section of no port", "[General]\nversion=1\n[Other]\nno value\n",
          "not a settings file"},
+        // Serialized Qt values, which this program never writes; the first claims a list of
+        // 185 million strings, for which Qt's reader would ask for gigabytes at once.
+        {"a serialized list", "[General]\nversion=1\nx=@Variant(\\0\\0\\0\\xb\\x30\\0\\0\\0)\n",
+         "never writes"},
+        {"a serialized value in a list", "[General]\nversion=1\nx=a, @ByteArray(b)\n",
+         "never writes"},
+        {"an escaped @", "[General]\nversion=1\nx=\\x0040Variant(x)\n", "never writes"},
+        {"an @ in octal", "[General]\nversion=1\nx=\\100Variant(x)\n", "never writes"},
+        {"too large", "[General]\nversion=1\n" + QByteArray(1 << 20, ';'), "larger"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
