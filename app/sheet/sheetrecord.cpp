@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstring>
 #include <optional>
 
 namespace sheet {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kFolder = "qx-link-2-settings";
 constexpr const char* kFileName = "configuration-sheet.conf";
+// A record is a few kilobytes; Qt's settings reader holds a whole file in memory.
+constexpr qint64 kMaxRecordBytes = 1 << 20;
 
 QString portGroup(int port) {
     return QStringLiteral("Port%1").arg(port + 1);
@@ -28,6 +31,43 @@ QString describe(QSettings::Status status) {
         break;
     }
     return QString();
+}
+
+// The start of a run of digits, leading zeros dropped.
+QByteArray digitsFrom(const QByteArray& text, qsizetype from, const char* digits) {
+    qsizetype end = from;
+    while (end < text.size() && text[end] != '\0' && std::strchr(digits, text[end]) != nullptr)
+        ++end;
+    QByteArray run = text.mid(from, end - from);
+    while (run.startsWith('0'))
+        run.remove(0, 1);
+    return run;
+}
+
+// Qt's settings reader turns a value that begins with "@" into a serialized Qt object, and one
+// such object (a list that claims millions of entries) makes it ask for gigabytes at once.
+// This program writes text and numbers only, where a leading "@" is doubled: a file with any
+// other "@", written out or as an escape (hexadecimal 40, octal 100, however many digits
+// follow), holds something it never wrote.
+bool HoldsSerializedValues(const QByteArray& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '@') {
+            if (i + 1 < text.size() && text[i + 1] == '@') {
+                ++i;
+                continue;
+            }
+            return true;
+        }
+        if (text[i] != '\\' || i + 1 >= text.size())
+            continue;
+        const char next = text[i + 1];
+        if ((next == 'x' || next == 'X') &&
+            digitsFrom(text, i + 2, "0123456789abcdefABCDEF").startsWith("40"))
+            return true;
+        if (next >= '0' && next <= '7' && digitsFrom(text, i + 1, "01234567").startsWith("100"))
+            return true;
+    }
+    return false;
 }
 
 // One port as the file holds it; nothing, with `error` set, when the entries make no sense.
@@ -129,6 +169,21 @@ void RecordStore::Load() {
         return;
     if (!info.isReadable()) {
         KeepAside(QStringLiteral("it could not be read"));
+        return;
+    }
+    if (info.size() > kMaxRecordBytes) {
+        KeepAside(QStringLiteral("it is larger than any record of this program"));
+        return;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        KeepAside(QStringLiteral("it could not be read"));
+        return;
+    }
+    const bool serialized = HoldsSerializedValues(file.read(kMaxRecordBytes));
+    file.close();
+    if (serialized) {
+        KeepAside(QStringLiteral("it holds values this program never writes"));
         return;
     }
     QSettings settings(m_path, QSettings::IniFormat);
