@@ -31,10 +31,8 @@ if command -v clang++ >/dev/null; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs" --target fuzzers
-    # A minute per target, run side by side; the long runs are by hand. The saved record's
-    # target runs by hand only: Qt's settings reader reserves whatever size a serialized list
-    # in the file claims, which a sanitizer build counts as out of memory (see the README).
-    scripts/fuzz.sh -t 60 jpeg_decoder layout layout_parser port_scanner rtf_reader
+    # A minute per target, run side by side; the long runs are by hand.
+    scripts/fuzz.sh -t 60 jpeg_decoder layout layout_parser port_scanner rtf_reader sheet_record
 else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi

@@ -4,7 +4,6 @@
 //
 //   qx-monkey --pid PID --seed N --events N [--stderr FILE] [--spot X,Y,W,H]...
 //             [--rss-every N --rss-limit KIB --rss-skip N] [--check-every N] [--exit]
-//             [--alt-f4 1]
 //
 // After every event the program must answer the window manager's ping (_NET_WM_PING, which
 // only its event loop answers) within --ping-timeout seconds. Every --check-every events:
@@ -52,7 +51,6 @@ struct Options {
     long rssSkip = 1000;
     double rssLimit = 1.0; // KiB per 100 events
     double pingTimeout = 5.0;
-    bool altF4 = false;
     bool exitAtEnd = false;
 };
 
@@ -93,13 +91,13 @@ private:
     void button(unsigned b, int clicks = 1);
     void key(KeySym sym, KeySym modifier = NoSymbol);
     void drag(int x, int y, int dx, int dy);
+    void askWindowManager(Window w, const char* request);
 
     // The stream.
     void step(long index);
     void exitThroughMenu();
     bool fileMenuOpen(const Snapshot& s) const;
     bool pointerOnMainTitle(const Snapshot& s);
-    bool holdsFocus(Window w);
     Window activeWindow();
     bool viewable(Window w);
     bool settles(const std::function<bool()>& done);
@@ -283,6 +281,21 @@ void Monkey::key(KeySym sym, KeySym modifier) {
         XTestFakeKeyEvent(m_dpy, mod, False, CurrentTime);
 }
 
+// A request to the window manager about one window, as a pager makes it (honoured at once):
+// _NET_ACTIVE_WINDOW restores and activates, _NET_CLOSE_WINDOW closes as the close box does.
+void Monkey::askWindowManager(Window w, const char* request) {
+    const bool close = std::strcmp(request, "_NET_CLOSE_WINDOW") == 0;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom(request);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = close ? CurrentTime : 2; // the source is second in a close
+    event.xclient.data.l[1] = close ? 2 : CurrentTime;
+    XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(m_dpy);
+}
+
 void Monkey::drag(int x, int y, int dx, int dy) {
     moveTo(x, y);
     XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
@@ -306,16 +319,6 @@ bool Monkey::fileMenuOpen(const Snapshot& s) const {
         if (IsFileMenu(menu, *s.main))
             return true;
     return false;
-}
-
-// Whether the window manager's focus is on `w` and stays there for a moment.
-bool Monkey::holdsFocus(Window w) {
-    for (int i = 0; i < 3; ++i) {
-        if (activeWindow() != w || !viewable(w))
-            return false;
-        usleep(10000);
-    }
-    return true;
 }
 
 Window Monkey::activeWindow() {
@@ -385,6 +388,10 @@ void Monkey::step(long index) {
     for (const Win& win : s.clients)
         if (win.viewable)
             shown.push_back(&win);
+    std::vector<const Win*> others; // shown, other than the main window
+    for (const Win* w : shown)
+        if (w->id != m_main)
+            others.push_back(w);
     const bool fileMenu = fileMenuOpen(s);
     const Win* activeWin = nullptr;
     for (const Win& win : s.clients)
@@ -465,33 +472,17 @@ void Monkey::step(long index) {
             key(sym, XK_Alt_L);
             what << "key alt+" << letter;
         }
-    } else if (roll < 900 && !m_opt.altF4) {
-        // Left out unless asked for: some runs ended with the program quitting normally right
-        // after an Alt+F4 meant for a popup, and which window the window manager closed is not
-        // known yet. The stream draws the same numbers either way.
-        what << "alt+F4 left out";
     } else if (roll < 900) {
-        // The window manager closes the window with the input focus, which may have moved on
-        // since the snapshot (a window closed by the last event hands it on): Alt+F4 goes only
-        // to a window that holds the focus now.
-        // The pointer goes into the window first: a popup that closes when the pointer leaves
-        // it would otherwise close by itself between the check and the key, and hand the focus
-        // (and the key) to the main window.
+        // Alt+F4, as the request it makes of the window manager, for the window that holds the
+        // focus, named by id. The key itself goes to whichever window holds the focus when the
+        // window manager reads it, and the focus moves on as windows close and hide: a key meant
+        // for a popup could close the main window.
         if (activeWin != nullptr && !mainActive) {
-            moveTo(activeWin->x + activeWin->w / 2, activeWin->y + activeWin->h / 2);
-            ping(m_main); // the program has seen the move and done what it does about it
-            ping(m_main);
-        }
-        if (activeWin != nullptr && !mainActive && holdsFocus(activeWin->id)) {
-            key(XK_F4, XK_Alt_L);
-            what << "key alt+F4 on \"" << activeWin->title << "\"";
+            askWindowManager(activeWin->id, "_NET_CLOSE_WINDOW");
+            what << "alt+F4 (close request) on \"" << activeWin->title << "\"";
         } else
-            what << "alt+F4 skipped (the main window has or may get the focus)";
+            what << "alt+F4 skipped (the main window has the focus)";
     } else if (roll < 930) {
-        std::vector<const Win*> others;
-        for (const Win* w : shown)
-            if (w->id != m_main)
-                others.push_back(w);
         if (others.empty())
             what << "close box skipped (no other window)";
         else {
@@ -506,10 +497,6 @@ void Monkey::step(long index) {
             }
         }
     } else if (roll < 960) {
-        std::vector<const Win*> others;
-        for (const Win* w : shown)
-            if (w->id != m_main)
-                others.push_back(w);
         if (others.empty())
             what << "resize skipped (no other window)";
         else {
@@ -540,14 +527,7 @@ void Monkey::step(long index) {
         if (w == nullptr)
             what << "restore skipped";
         else {
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = w->id;
-            event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = 2; // from a pager: honoured at once
-            XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask,
-                       &event);
+            askWindowManager(w->id, "_NET_ACTIVE_WINDOW");
             what << "restore \"" << w->title << "\"";
             const Window id = w->id;
             if (!settles([&] { return viewable(id); }))
@@ -679,13 +659,7 @@ void Monkey::exitThroughMenu() {
         XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
         for (int i = 0; i < 3; ++i)
             key(XK_Escape);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = m_main;
-        event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 2;
-        XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        askWindowManager(m_main, "_NET_ACTIVE_WINDOW");
         if (!ping(m_main))
             fail("no answer to a ping while exiting");
         Snapshot s = snapshot();
@@ -818,8 +792,6 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.rssLimit = std::atof(value);
         else if (name == "--ping-timeout")
             o.pingTimeout = std::atof(value);
-        else if (name == "--alt-f4")
-            o.altF4 = std::string(value) == "1";
         else if (name == "--exit")
             o.exitAtEnd = std::string(value) == "1";
         else if (name == "--spot") {

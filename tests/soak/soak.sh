@@ -4,18 +4,17 @@
 # no sanitizer or leak report on its standard error.
 #
 #   soak.sh [--seed N] [--events N] [--display :N] [--rss [--rss-after N]]
-#           [--ping-timeout SECONDS] [--alt-f4]
+#           [--ping-timeout SECONDS]
 #
 # --display uses a running X server with a window manager instead of a private one; --rss
 # samples the resident size every 200 events and fails on a steady growth after the first
 # --rss-after events (1,000 unless set), for an ordinary build: the sanitizers' own memory use
-# says nothing. --ping-timeout (five seconds unless
-# set) is for a machine too busy to give the program its turn that quickly. Needs QX_PROGRAM, QX_MONKEY,
-# QX_SOURCE_DIR and QX_ARTIFACT_DIR (set by ctest). --alt-f4 adds Alt+F4 to the stream, left out
-# until a quit that followed it in some runs is explained.
+# says nothing. --ping-timeout (five seconds unless set) is for a machine too busy to give the
+# program its turn that quickly. Needs QX_PROGRAM, QX_MONKEY, QX_SOURCE_DIR and QX_ARTIFACT_DIR
+# (set by ctest).
 set -euo pipefail
 
-seed=1 events=2000 display='' rss=() rss_after=1000 ping=5 extra=()
+seed=1 events=2000 display='' rss=() rss_after=1000 ping=5
 while (($#)); do
     case $1 in
     --seed) seed=$2; shift 2 ;;
@@ -24,9 +23,8 @@ while (($#)); do
     --rss) rss=(--rss-every 200 --rss-limit 1); shift ;;
     --rss-after) rss_after=$2; shift 2 ;;
     --ping-timeout) ping=$2; shift 2 ;;
-    --alt-f4) extra+=(--alt-f4 1); shift ;;
     *) echo "usage: $0 [--seed N] [--events N] [--display :N] [--rss [--rss-after N]]" \
-        "[--ping-timeout S] [--alt-f4]" >&2
+        "[--ping-timeout S]" >&2
        exit 2 ;;
     esac
 done
@@ -68,7 +66,7 @@ done
 
 status=0
 "$QX_MONKEY" --pid "$PROGRAM_PID" --seed "$seed" --events "$events" --stderr "$errors" \
-    --ping-timeout "$ping" "${spots[@]}" "${rss[@]}" "${extra[@]}" --exit 1 || status=$?
+    --ping-timeout "$ping" "${spots[@]}" "${rss[@]}" --exit 1 || status=$?
 if ((status != 0)); then
     import -window root "$ARTIFACTS/soak-seed$seed-failed.png" 2>/dev/null || true
     if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
