@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Sourced helpers: a private X server (Xvfb) with the openbox window manager.
 #   start_xsession [WIDTHxHEIGHT]   sets DISPLAY; stop_xsession ends both.
+# OPENBOX_CONFIG, when set, names the configuration file openbox reads instead of its own.
 
 start_xsession() {
     local size=${1:-1280x1024}
     local fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    # -noreset: by default the server resets when its last client leaves, and the polls below
+    # are clients; a reset while openbox was connecting ended openbox about one start in ten.
+    Xvfb -noreset -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
     XVFB_PID=$!
     local n=0
     while [[ ! -s "$fd_file" ]]; do
@@ -16,7 +19,7 @@ start_xsession() {
     done
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >/dev/null 2>&1 &
     OPENBOX_PID=$!
     # The window manager is up once it owns the screen's WM selection. Its first start on a
     # new machine can take seconds while fontconfig builds its cache.
