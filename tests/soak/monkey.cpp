@@ -585,6 +585,11 @@ void Monkey::checkHealth() {
                 m_stderrSeen = err.tellg();
         }
     }
+    // Without a window manager the client list is gone and so would be every window in it.
+    const auto check = cardinals(m_root, atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW);
+    XWindowAttributes a;
+    if (check.size() != 1 || XGetWindowAttributes(m_dpy, Window(check[0]), &a) == 0)
+        fail("the window manager has gone (the run says nothing of the program)");
     const Snapshot s = snapshot();
     if (s.main == nullptr)
         fail("the main window \"Setup\" is gone");

@@ -42,6 +42,12 @@ trap cleanup_soak EXIT
 if [[ -n "$display" ]]; then
     export DISPLAY=$display
 else
+    # openbox as it comes, less its desktop menus: a click that misses the program's windows
+    # could otherwise choose the menu's "Exit" and end the window manager.
+    if [[ -f /etc/xdg/openbox/rc.xml ]]; then
+        export OPENBOX_CONFIG="$ARTIFACTS/soak-openbox-rc.xml"
+        sed '/<context name="Root">/,/<\/context>/d' /etc/xdg/openbox/rc.xml >"$OPENBOX_CONFIG"
+    fi
     start_xsession 1280x1024
 fi
 
