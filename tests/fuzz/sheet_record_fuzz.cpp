@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/sheet/sheetrecord.h"
@@ -23,9 +24,11 @@ void write(const QString& path, const QByteArray& bytes) {
         std::abort();
 }
 
-void check(bool condition) {
-    if (!condition)
-        std::abort();
+void check(bool condition, int line = __builtin_LINE()) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "sheet_record_fuzz.cpp:%d: the check failed\n", line);
+    std::abort();
 }
 
 } // namespace
