@@ -46,9 +46,9 @@ QByteArray digitsFrom(const QByteArray& text, qsizetype from, const char* digits
 
 // Qt's settings reader turns a value that begins with "@" into a serialized Qt object, and one
 // such object (a list that claims millions of entries) makes it ask for gigabytes at once.
-// This program writes text and numbers only, where a leading "@" is doubled: a file with any
-// other "@", written out or as an escape (hexadecimal 40, octal 100, however many digits
-// follow), holds something it never wrote.
+// This program writes text and numbers only: a leading "@" doubled, and text that holds a NUL
+// character as "@String(...)". A file with any other "@", written out or as an escape
+// (hexadecimal 40, octal 100, however many digits follow), holds something it never wrote.
 bool HoldsSerializedValues(const QByteArray& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '@') {
@@ -56,6 +56,8 @@ bool HoldsSerializedValues(const QByteArray& text) {
                 ++i;
                 continue;
             }
+            if (text.mid(i, 8) == "@String(")
+                continue;
             return true;
         }
         if (text[i] != '\\' || i + 1 >= text.size())
