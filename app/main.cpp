@@ -1,6 +1,5 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
@@ -70,11 +69,7 @@ int main(int argc, char* argv[]) {
 
     TMainForm mainForm;
     if (!mainForm.LayoutError().isEmpty()) {
-        // A broken stored layout is a defect of the build; say what it is and stop.
-        const QString message =
-            QStringLiteral("The main window's layout is broken: %1").arg(mainForm.LayoutError());
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+        ReportBrokenLayout(mainForm.LayoutError());
         return 1;
     }
     tk::TApplication::Instance().SetMainForm(&mainForm);

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
+#include <cstdio>
 
 #include "app/linuxportsform.h"
 #include "app/sheet/sheetform.h"
@@ -167,4 +169,10 @@ void TMainForm::Howtousethisprogram1Click(QObject* /*sender*/) {
 void TMainForm::TechnicalSupport1Click(QObject* /*sender*/) {
     if (TTechForm* tech = SetSup != nullptr ? SetSup->TechForm() : nullptr)
         tech->setVisible(true);
+}
+
+void ReportBrokenLayout(const QString& error) {
+    const QString message = QStringLiteral("The main window's layout is broken: %1").arg(error);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
 }

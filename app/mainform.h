@@ -17,6 +17,10 @@ class TSetupSupporter;
 class TThreeJumper;
 class TTwoJumper;
 
+// A broken stored layout is a defect of the build: says what it is on standard error and in a
+// message box, for a program that then stops.
+void ReportBrokenLayout(const QString& error);
+
 // The card page: the main window, built from its stored layout (cardpage.layout), and the
 // handlers the layout binds by name.
 class TMainForm : public tk::TForm {

@@ -3,10 +3,8 @@
 // failure, so its next timer tick puts up the "Total A/D failure" box over the help window.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdint>
-#include <cstdio>
 
 #include "app/mainform.h"
 #include "setupctrls/helpform.h"
@@ -30,9 +28,7 @@ int main(int argc, char* argv[]) {
     if (error.isEmpty() && mainForm.SetSup == nullptr)
         error = QStringLiteral("it holds no setup supporter");
     if (!error.isEmpty()) {
-        const QString message = QStringLiteral("The main window's layout is broken: %1").arg(error);
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+        ReportBrokenLayout(error);
         return 1;
     }
     TSetupSupporter* supporter = mainForm.SetSup;

@@ -4,9 +4,7 @@
 // installed card is listed as "QX-LINK-2 #<index> at bus <index>".
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdint>
-#include <cstdio>
 
 #include "app/mainform.h"
 #include "setupctrls/setupsupporter.h"
@@ -27,9 +25,7 @@ int main(int argc, char* argv[]) {
     if (error.isEmpty() && mainForm.SetSup == nullptr)
         error = QStringLiteral("it holds no setup supporter");
     if (!error.isEmpty()) {
-        const QString message = QStringLiteral("The main window's layout is broken: %1").arg(error);
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+        ReportBrokenLayout(error);
         return 1;
     }
     mainForm.SetSup->SetOnGetCardString(CardLine);
