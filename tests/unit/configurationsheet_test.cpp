@@ -144,6 +144,11 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"an escaped @", "[General]\nversion=1\nx=\\x0040Variant(x)\n", "never writes"},
         {"an @ in octal", "[General]\nversion=1\nx=\\100Variant(x)\n", "never writes"},
         {"too large", "[General]\nversion=1\n" + QByteArray(1 << 20, ';'), "larger"},
+        // Read entry by entry, a list as long as it claims would take hours.
+        {"a list that claims two billion choices",
+         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
+         "choices\\size=2000000000\n",
+         "choice 1 is incomplete"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
