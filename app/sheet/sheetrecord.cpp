@@ -96,15 +96,18 @@ std::optional<PortMark> readPort(QSettings& settings, int port, QString& error) 
             choice.title = settings.value(QStringLiteral("option")).toString();
             choice.index = settings.value(QStringLiteral("index")).toInt(&indexOk);
             choice.text = settings.value(QStringLiteral("entry")).toString();
-            if (choice.title.isEmpty() || choice.text.isEmpty() || !indexOk || choice.index < 0)
+            // The first entry the file lacks ends the reading: the count may claim billions.
+            if (choice.title.isEmpty() || choice.text.isEmpty() || !indexOk || choice.index < 0) {
                 error =
                     QStringLiteral("port %1's choice %2 is incomplete").arg(port + 1).arg(i + 1);
+                break;
+            }
             mark.choices << choice;
         }
         settings.endArray();
         if (!mark.date.isValid())
             error = QStringLiteral("port %1's date is missing").arg(port + 1);
-        else if (mark.choices.isEmpty())
+        else if (error.isEmpty() && mark.choices.isEmpty())
             error = QStringLiteral("port %1 has no choices").arg(port + 1);
     }
     settings.endGroup();
