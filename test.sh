@@ -4,7 +4,7 @@
 # compositor, the installed files and the Debian package; then, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
 # three seeds; last, the fuzz targets for a minute each, as many at a time as there are
-# processors (with clang; the saved record's target by hand only).
+# processors (with clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --test
@@ -32,7 +32,7 @@ if command -v clang++ >/dev/null; then
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs" --target fuzzers
     # A minute per target, run side by side; the long runs are by hand.
-    scripts/fuzz.sh -t 60 jpeg_decoder layout layout_parser port_scanner rtf_reader sheet_record
+    scripts/fuzz.sh -t 60
 else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi

@@ -70,6 +70,7 @@ struct Snapshot {
 };
 
 const char* const kMainTitle = "Setup";
+constexpr long kFromPager = 2; // the source of a window manager request
 
 class Monkey {
 public:
@@ -91,7 +92,7 @@ private:
     void button(unsigned b, int clicks = 1);
     void key(KeySym sym, KeySym modifier = NoSymbol);
     void drag(int x, int y, int dx, int dy);
-    void askWindowManager(Window w, const char* request);
+    void askWindowManager(Window w, const char* request, long first, long second);
 
     // The stream.
     void step(long index);
@@ -281,17 +282,17 @@ void Monkey::key(KeySym sym, KeySym modifier) {
         XTestFakeKeyEvent(m_dpy, mod, False, CurrentTime);
 }
 
-// A request to the window manager about one window, as a pager makes it (honoured at once):
-// _NET_ACTIVE_WINDOW restores and activates, _NET_CLOSE_WINDOW closes as the close box does.
-void Monkey::askWindowManager(Window w, const char* request) {
-    const bool close = std::strcmp(request, "_NET_CLOSE_WINDOW") == 0;
+// A request to the window manager about one window, with its two data words. Sent as a pager
+// sends it (source 2), it is honoured at once: _NET_ACTIVE_WINDOW (source, time) restores and
+// activates, _NET_CLOSE_WINDOW (time, source) closes as the close box does.
+void Monkey::askWindowManager(Window w, const char* request, long first, long second) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = w;
     event.xclient.message_type = atom(request);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = close ? CurrentTime : 2; // the source is second in a close
-    event.xclient.data.l[1] = close ? 2 : CurrentTime;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
     XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(m_dpy);
 }
@@ -478,7 +479,7 @@ void Monkey::step(long index) {
         // window manager reads it, and the focus moves on as windows close and hide: a key meant
         // for a popup could close the main window.
         if (activeWin != nullptr && !mainActive) {
-            askWindowManager(activeWin->id, "_NET_CLOSE_WINDOW");
+            askWindowManager(activeWin->id, "_NET_CLOSE_WINDOW", CurrentTime, kFromPager);
             what << "alt+F4 (close request) on \"" << activeWin->title << "\"";
         } else
             what << "alt+F4 skipped (the main window has the focus)";
@@ -527,7 +528,7 @@ void Monkey::step(long index) {
         if (w == nullptr)
             what << "restore skipped";
         else {
-            askWindowManager(w->id, "_NET_ACTIVE_WINDOW");
+            askWindowManager(w->id, "_NET_ACTIVE_WINDOW", kFromPager, CurrentTime);
             what << "restore \"" << w->title << "\"";
             const Window id = w->id;
             if (!settles([&] { return viewable(id); }))
@@ -664,7 +665,7 @@ void Monkey::exitThroughMenu() {
         XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
         for (int i = 0; i < 3; ++i)
             key(XK_Escape);
-        askWindowManager(m_main, "_NET_ACTIVE_WINDOW");
+        askWindowManager(m_main, "_NET_ACTIVE_WINDOW", kFromPager, CurrentTime);
         if (!ping(m_main))
             fail("no answer to a ping while exiting");
         Snapshot s = snapshot();
