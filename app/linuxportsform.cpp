@@ -83,28 +83,29 @@ QString readWriteText(const SerialPortInfo& port) {
 
 linuxports::JumperChoices JumperChoicesOf(const CardChoices& choices) {
     using namespace linuxports;
-    auto text = [&](const char* title) {
-        const CardChoice* choice = FindCardChoice(choices, QString::fromLatin1(title));
-        return choice != nullptr ? choice->text : QString();
+    using card::EntryId;
+    auto entry = [&](card::OptionId option) {
+        const CardChoice* choice = FindCardChoice(choices, option);
+        return choice != nullptr ? choice->Entry() : std::nullopt;
     };
-    auto termination = [](const QString& entry) {
-        if (entry == QStringLiteral("Termination on"))
+    auto termination = [](std::optional<EntryId> chosen) {
+        if (chosen == EntryId::TerminationOn)
             return TerminationChoice::On;
-        if (entry == QStringLiteral("Termination off"))
+        if (chosen == EntryId::TerminationOff)
             return TerminationChoice::Off;
         return TerminationChoice::NotChosen;
     };
     JumperChoices out;
-    const QString clock = text("Clock Rate");
-    out.clock = clock == QStringLiteral("X1")   ? ClockChoice::X1
-                : clock == QStringLiteral("X4") ? ClockChoice::X4
-                                                : ClockChoice::NotChosen;
-    const QString protocol = text("Communication Protocol");
-    out.protocol = protocol == QStringLiteral("RS-485")   ? ProtocolChoice::Rs485
-                   : protocol == QStringLiteral("RS-422") ? ProtocolChoice::Rs422
-                                                          : ProtocolChoice::NotChosen;
-    out.output = termination(text("Output Termination"));
-    out.input = termination(text("Input Termination"));
+    const std::optional<EntryId> clock = entry(card::OptionId::Clock);
+    out.clock = clock == EntryId::X1   ? ClockChoice::X1
+                : clock == EntryId::X4 ? ClockChoice::X4
+                                       : ClockChoice::NotChosen;
+    const std::optional<EntryId> protocol = entry(card::OptionId::Protocol);
+    out.protocol = protocol == EntryId::Rs485   ? ProtocolChoice::Rs485
+                   : protocol == EntryId::Rs422 ? ProtocolChoice::Rs422
+                                                : ProtocolChoice::NotChosen;
+    out.output = termination(entry(card::OptionId::OutputTermination));
+    out.input = termination(entry(card::OptionId::InputTermination));
     return out;
 }
 
@@ -288,10 +289,12 @@ void TLinuxPortsForm::showEvent(QShowEvent* event) {
 }
 
 void AddLinuxPortsEntry(TMainForm& page) {
-    if (page.Help1 == nullptr)
-        return;
-    QAction* entry = page.Help1->addAction(QStringLiteral("After installing on &Linux"));
+    auto* entry = new QAction(QStringLiteral("After installing on &Linux"));
     entry->setObjectName(QStringLiteral("AfterInstallingOnLinux1"));
+    if (!page.AddMenuEntry(TMainForm::TPageMenu::Help, -1, entry)) {
+        delete entry;
+        return;
+    }
     QObject::connect(entry, &QAction::triggered, &page, [&page] {
         auto* form = page.findChild<TLinuxPortsForm*>(QStringLiteral("LinuxPortsForm"),
                                                       Qt::FindDirectChildrenOnly);

@@ -30,7 +30,7 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
     auto popupsOpened = std::make_shared<bool>(!openPopups);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
                      [&mainForm, popupsOpened] {
-                         if (mainForm.SetSup == nullptr || mainForm.SetSup->HelpForm() == nullptr)
+                         if (mainForm.SetSup() == nullptr || mainForm.SetSup()->HelpForm() == nullptr)
                              return;
                          if (*popupsOpened) {
                              QCoreApplication::quit();

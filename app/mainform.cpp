@@ -35,8 +35,8 @@ TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
     SetLoading(false);
     // The page starts with the focus on the board, not on a circle (a window that is shown
     // without a focus widget would hand it to its first circle); Tab moves on to the circles.
-    if (BoardImage1 != nullptr)
-        BoardImage1->setFocus();
+    if (FBoardImage1 != nullptr)
+        FBoardImage1->setFocus();
     if (m_layoutError.isEmpty())
         AddLinuxPortsEntry(*this);
     if (m_layoutError.isEmpty())
@@ -72,17 +72,18 @@ QString TMainForm::LoadLayout() {
     for (const auto& [name, method] : handlers)
         bound.insert(QString::fromLatin1(name), [this, method](QObject* s) { (this->*method)(s); });
     for (int r = 0; r < kOptionCount; ++r) {
-        const TOptionRow& row = kOptionRows[r];
+        const card::Option& described = card::Options()[size_t(r)];
         const TOption& option = m_options[r];
-        bound.insert(QString::fromLatin1(row.Box) + QStringLiteral("Change"),
+        bound.insert(QString::fromLatin1(described.box) + QStringLiteral("Change"),
                      [this, &option](QObject*) { OptionBoxChange(option); });
-        bound.insert(QString::fromLatin1(row.Panel) + QStringLiteral("Enter"),
+        bound.insert(QString::fromLatin1(described.panel) + QStringLiteral("Enter"),
                      [this, &option](QObject*) { OptionPanelEnter(option); });
         // A popup shown without the focus entering its panel still shows the drawing's entry.
-        bound.insert(QString::fromLatin1(row.Panel) + QStringLiteral("PopupShow"),
+        bound.insert(QString::fromLatin1(described.panel) + QStringLiteral("PopupShow"),
                      [this, &option](QObject*) { OptionPanelEnter(option); });
-        for (int j = 0; j < kMaxJumpers && row.Jumpers[j] != nullptr; ++j)
-            bound.insert(QString::fromLatin1(row.Jumpers[j]) + QStringLiteral("Click"),
+        for (int j = 0; j < described.drawnCount; ++j)
+            bound.insert(QString::fromLatin1(described.drawn[size_t(j)].component) +
+                             QStringLiteral("Click"),
                          [this, &option, j](QObject*) { OptionJumperClick(option, j); });
     }
     return tk::LoadLayout(parsed.root, this, registry, bound);
@@ -103,7 +104,7 @@ bool bind(const QObject* root, const char* name, T*& field, QString& missing) {
 // The layout names every component the page uses; a missing one is an error.
 QString TMainForm::BindFields() {
     QString missing;
-#define QX_BIND(Type, name) bind(this, #name, name, missing);
+#define QX_BIND(Type, name) bind(this, #name, F##name, missing);
     QX_CARD_PAGE_COMPONENTS(QX_BIND)
 #undef QX_BIND
     missing += BindOptions();
@@ -112,29 +113,46 @@ QString TMainForm::BindFields() {
     return QStringLiteral("the stored layout lacks components:") + missing;
 }
 
-// Each option row's list and jumpers; returns the names it did not find.
+// Each option's list and jumpers; returns the names it did not find.
 QString TMainForm::BindOptions() {
     QString missing;
     for (int r = 0; r < kOptionCount; ++r) {
-        const TOptionRow& row = kOptionRows[r];
+        const card::Option& described = card::Options()[size_t(r)];
         TOption& option = m_options[r];
-        option.Row = r;
-        bind(this, row.Box, option.Box, missing);
+        option.Id = described.id;
+        bind(this, described.box, option.Box, missing);
         option.Jumpers.clear();
-        for (int j = 0; j < kMaxJumpers && row.Jumpers[j] != nullptr; ++j) {
+        for (const card::DrawnJumper& drawn : described.Drawn()) {
             TJumperControl* jumper = nullptr;
-            if (bind(this, row.Jumpers[j], jumper, missing))
+            if (bind(this, drawn.component, jumper, missing))
                 option.Jumpers.append(jumper);
         }
     }
     return missing;
 }
 
+tk::TComboBox* TMainForm::OptionBox(card::OptionId option) const {
+    return m_options[static_cast<int>(option)].Box;
+}
+
+bool TMainForm::AddMenuEntry(TPageMenu menu, int position, QAction* action) {
+    QMenu* target = menu == TPageMenu::File ? FFile1 : FHelp1;
+    if (target == nullptr)
+        return false;
+    action->setParent(this);
+    const QList<QAction*> entries = target->actions();
+    if (position < 0 || position >= entries.size())
+        target->addAction(action);
+    else
+        target->insertAction(entries[position], action);
+    return true;
+}
+
 // The supporter builds its header line and windows at the first idle moment. A supporter
 // gone with its page (a test's page, say) unhooks the handler instead.
 void TMainForm::FormCreate(QObject* /*sender*/) {
     tk::TApplication::Instance().SetOnIdle(
-        [supporter = QPointer<TSetupSupporter>(SetSup)](QObject* sender) {
+        [supporter = QPointer<TSetupSupporter>(FSetSup)](QObject* sender) {
             if (supporter)
                 supporter->AppIdle(sender);
             else
@@ -162,12 +180,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // The supporter's windows exist from the first idle moment on; a choice before then has
 // nothing to show.
 void TMainForm::Howtousethisprogram1Click(QObject* /*sender*/) {
-    if (THelpForm* help = SetSup != nullptr ? SetSup->HelpForm() : nullptr)
+    if (THelpForm* help = FSetSup != nullptr ? FSetSup->HelpForm() : nullptr)
         help->setVisible(true);
 }
 
 void TMainForm::TechnicalSupport1Click(QObject* /*sender*/) {
-    if (TTechForm* tech = SetSup != nullptr ? SetSup->TechForm() : nullptr)
+    if (TTechForm* tech = FSetSup != nullptr ? FSetSup->TechForm() : nullptr)
         tech->setVisible(true);
 }
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/cardoptions.h"
 #include "toolkit/combobox.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
@@ -34,7 +35,7 @@ public:
     void SetOnCreate(tk::TNotifyEvent handler) { m_onCreate = std::move(handler); }
 
     // The components of the stored layout that the page or its tests reach by name. This one
-    // list makes both the field and its binding.
+    // list makes the field, its getter and its binding.
 #define QX_CARD_PAGE_COMPONENTS(X)                                                                 \
     X(QMenuBar, MainMenu1)                                                                         \
     X(QMenu, File1)                                                                                \
@@ -62,13 +63,25 @@ public:
     X(tk::TLabel, Label20)                                                                         \
     X(tk::TComboBox, ProtocolBox)                                                                  \
     X(TSetupSupporter, SetSup)
-#define QX_FIELD(Type, name) Type* name = nullptr;
-    QX_CARD_PAGE_COMPONENTS(QX_FIELD)
-#undef QX_FIELD
+#define QX_GETTER(Type, name)                                                                      \
+    Type* name() const {                                                                           \
+        return F##name;                                                                            \
+    }
+    QX_CARD_PAGE_COMPONENTS(QX_GETTER)
+#undef QX_GETTER
+
+    // The list of an option; null while the layout lacks it.
+    tk::TComboBox* OptionBox(card::OptionId option) const;
+
+    // The page's menus that features add entries to.
+    enum class TPageMenu { File, Help };
+    // Puts `action` into `menu` before its entry at `position` (at the end for -1 or a position
+    // past the end); the page owns the action from then on. False when the layout lacks the menu.
+    bool AddMenuEntry(TPageMenu menu, int position, QAction* action);
 
     // Handlers bound from the stored layout; each ignores its sender. Every option's list
     // change ("<list>Change"), jumper click ("<jumper>Click") and panel enter ("<panel>Enter")
-    // is bound from its row of kOptionRows to the three handlers below.
+    // is bound from the card's description of the option to the three handlers below.
     void FormCreate(QObject* sender);
     void Exit2Click(QObject* sender);
     void Howtousethisprogram1Click(QObject* sender);
@@ -78,25 +91,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static constexpr int kOptionCount = 4;
-    static constexpr int kEntries = 2;
-    static constexpr int kMaxJumpers = 2;
-    // One option of the page: its panel, its list, its jumpers (the first tells which entry
-    // the drawing shows; a second is null when there is none) and, per list entry, the state
-    // of each jumper (a TJumperState, or 0 open and 1 closed for a two-pin jumper).
-    struct TOptionRow {
-        const char* Panel;
-        const char* Box;
-        const char* Jumpers[kMaxJumpers];
-        int Entries[kEntries][kMaxJumpers];
-    };
-    static const TOptionRow kOptionRows[kOptionCount];
-    // A row's components, found once the layout is loaded.
+    // An option's components, found once the layout is loaded.
     struct TOption {
-        int Row = 0;
+        card::OptionId Id = card::OptionId::Protocol;
         tk::TComboBox* Box = nullptr;
-        QList<TJumperControl*> Jumpers;
+        QList<TJumperControl*> Jumpers; // in the order the description draws them
     };
+    static constexpr int kOptionCount = int(card::kOptionIds.size());
 
     void OptionBoxChange(const TOption& option);
     void OptionJumperClick(const TOption& option, int jumper);
@@ -108,6 +109,9 @@ private:
     QString BindFields();
     QString BindOptions();
 
+#define QX_FIELD(Type, name) Type* F##name = nullptr;
+    QX_CARD_PAGE_COMPONENTS(QX_FIELD)
+#undef QX_FIELD
     TOption m_options[kOptionCount];
 
     tk::TNotifyEvent m_onCreate;

@@ -8,45 +8,18 @@ namespace sheet {
 
 namespace {
 
-const QString kProtocol = QStringLiteral("Communication Protocol");
-const QString kOutput = QStringLiteral("Output Termination");
-const QString kInput = QStringLiteral("Input Termination");
-const QString kClock = QStringLiteral("Clock Rate");
-
-constexpr int kEntries = 2;    // every option of this card has two entries
 constexpr int kPictureGap = 6; // between the two jumpers of the protocol picture
 
-// One drawn jumper of an option, at its size and orientation on the page. A two-pin jumper is
-// closed for the entry `closedFor`; the three-pin one has its shunt left for entry 0 and right
-// for entry 1.
-struct DrawnJumper {
-    bool threePin;
-    QSize size;
-    TOrientationType orientation;
-    int closedFor;
-};
-
-QList<DrawnJumper> drawnJumpers(const QString& option) {
-    if (option == kProtocol)
-        return {{false, {18, 34}, otLeft, 0}, {false, {34, 18}, otUp, 1}};
-    if (option == kOutput)
-        return {{false, {18, 34}, otLeft, 0}};
-    if (option == kInput)
-        return {{false, {34, 18}, otUp, 0}};
-    if (option == kClock)
-        return {{true, {43, 18}, otUp, 0}};
-    return {};
-}
-
-QImage drawJumper(const DrawnJumper& jumper, int index, int scale) {
+// The jumper as the page draws it for an entry, on white.
+QImage drawJumper(const card::DrawnJumper& jumper, int state, int scale) {
     TJumperLook look;
     look.Background = tk::clWhite;
     QImage upright;
     SizeBitmap(upright, UprightSize(jumper.size * scale, jumper.orientation));
     if (jumper.threePin)
-        DrawThreePinUpright(upright, index == 0 ? jsLeft : jsRight, look);
+        DrawThreePinUpright(upright, static_cast<TJumperState>(state), look);
     else
-        DrawTwoPinUpright(upright, index == jumper.closedFor, look);
+        DrawTwoPinUpright(upright, state == card::kJumperClosed, look);
     QImage turned;
     TurnPicture(upright, turned, jumper.orientation);
     return turned;
@@ -55,18 +28,18 @@ QImage drawJumper(const DrawnJumper& jumper, int index, int scale) {
 QList<SheetRow> rowsFor(int port, const CardChoices& choices) {
     QList<SheetRow> rows;
     for (const CardChoice& choice : choices)
-        rows << SheetRow{choice.title, choice.index, choice.text,
-                         JumperToSet(port, choice.title, choice.index)};
+        rows << SheetRow{choice.option, choice.index, choice.Title(), choice.Text(),
+                         card::JumperToSet(port, choice.option, choice.index)};
     return rows;
 }
 
 QStringList differences(const CardChoices& recorded, const CardChoices& page) {
     QStringList out;
     for (const CardChoice& choice : recorded) {
-        const CardChoice* now = FindCardChoice(page, choice.title);
-        if (now != nullptr && now->text != choice.text)
+        const CardChoice* now = FindCardChoice(page, choice.option);
+        if (now != nullptr && now->index != choice.index)
             out << QStringLiteral("%1: the page shows %2, %3 was recorded")
-                       .arg(choice.title, now->text, choice.text);
+                       .arg(choice.Title(), now->Text(), choice.Text());
     }
     return out;
 }
@@ -144,33 +117,16 @@ QString SheetText(const SheetContent& content) {
     return out;
 }
 
-QString JumperToSet(int port, const QString& option, int index) {
-    if (index < 0 || index >= kEntries)
-        return QString();
-    if (option == kProtocol) {
-        const QString rs485 = port == 1 ? QStringLiteral("RS485-A") : QStringLiteral("RS485-B");
-        return index == 0 ? QStringLiteral("%1 fitted, RS422 open").arg(rs485)
-                          : QStringLiteral("RS422 fitted, %1 open").arg(rs485);
-    }
-    if (option == kOutput)
-        return index == 0 ? QStringLiteral("LDO fitted") : QStringLiteral("LDO open");
-    if (option == kInput)
-        return index == 0 ? QStringLiteral("LDI fitted") : QStringLiteral("LDI open");
-    if (option == kClock)
-        return QStringLiteral("shunt on %1 (one jumper for both ports)")
-            .arg(index == 0 ? QStringLiteral("X1") : QStringLiteral("X4"));
-    return QString();
-}
-
-QImage JumperPicture(const QString& option, int index, int scale) {
-    const QList<DrawnJumper> jumpers = drawnJumpers(option);
-    if (jumpers.isEmpty() || index < 0 || index >= kEntries || scale < 1)
+QImage JumperPicture(card::OptionId option, int index, int scale) {
+    if (index < 0 || index >= card::kEntryCount || scale < 1)
         return QImage();
+    const card::Option& described = card::Describe(option);
+    const card::Entry& entry = described.entries[size_t(index)];
     QList<QImage> pictures;
     int width = 0;
     int height = 0;
-    for (const DrawnJumper& jumper : jumpers) {
-        pictures << drawJumper(jumper, index, scale);
+    for (int j = 0; j < described.drawnCount; ++j) {
+        pictures << drawJumper(described.drawn[size_t(j)], entry.drawnStates[size_t(j)], scale);
         width += pictures.last().width();
         height = std::max(height, pictures.last().height());
     }

@@ -21,8 +21,9 @@ inline constexpr const char* kCardName = "QX-LINK-2";
 
 // One option of a port: the entry and the jumper to set for it on the card.
 struct SheetRow {
-    QString option;
+    card::OptionId id = card::OptionId::Protocol;
     int index = -1;
+    QString option; // the option's title and the entry's text, as the page shows them
     QString entry;
     QString jumper; // what to do on the card, by the jumper's silkscreen name
 };
@@ -63,12 +64,8 @@ QString SheetDate(const QDateTime& date);
 // option.
 QString SheetText(const SheetContent& content);
 
-// What to do on the card for an option's entry on a port (1 or 2); empty for an option or entry
-// this card does not have.
-QString JumperToSet(int port, const QString& option, int index);
-
 // The jumper drawn as it must be set for the entry, `scale` times the page's drawing size; a
-// null image for an unknown option.
-QImage JumperPicture(const QString& option, int index, int scale = 1);
+// null image for an index outside the option's list.
+QImage JumperPicture(card::OptionId option, int index, int scale = 1);
 
 } // namespace sheet

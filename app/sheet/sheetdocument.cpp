@@ -39,7 +39,7 @@ QString portHtml(QTextDocument& document, const SheetPort& port) {
     for (int i = 0; i < port.rows.size(); ++i) {
         const SheetRow& row = port.rows[i];
         QString picture;
-        const QImage image = JumperPicture(row.option, row.index, kPictureScale);
+        const QImage image = JumperPicture(row.id, row.index, kPictureScale);
         if (!image.isNull()) {
             const QString name = pictureName(port.number, i);
             document.addResource(QTextDocument::ImageResource, QUrl(name), image);

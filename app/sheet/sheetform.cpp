@@ -153,7 +153,7 @@ void TConfigurationSheetForm::ShowRows(int port, const sheet::SheetPort& content
         auto* entry = new QLabel(QStringLiteral("<b>%1</b>").arg(row.entry.toHtmlEscaped()), box);
         entry->setTextFormat(Qt::RichText);
         auto* picture = new QLabel(box);
-        const QImage image = sheet::JumperPicture(row.option, row.index, kPictureScale);
+        const QImage image = sheet::JumperPicture(row.id, row.index, kPictureScale);
         picture->setPixmap(QPixmap::fromImage(image));
         picture->setAccessibleName(row.jumper);
         rows->addWidget(new QLabel(row.option, box), i, 0);
@@ -228,9 +228,13 @@ void TConfigurationSheetForm::Print() {
 
 void AddConfigurationSheetEntry(TMainForm& page, const QString& recordPath) {
     auto store = std::make_shared<sheet::RecordStore>(recordPath);
-    auto* entry = new QAction(QStringLiteral("Configuration &sheet…"), page.File1);
+    auto* entry = new QAction(QStringLiteral("Configuration &sheet…"));
     entry->setObjectName(QStringLiteral("ConfigurationSheet1"));
-    page.File1->insertAction(page.Exit2, entry);
+    // Above "Exit", the File menu's one entry.
+    if (!page.AddMenuEntry(TMainForm::TPageMenu::File, 0, entry)) {
+        delete entry;
+        return;
+    }
     QObject::connect(entry, &QAction::triggered, &page, [&page, store] {
         auto* form = page.findChild<TConfigurationSheetForm*>();
         if (form == nullptr)

@@ -92,17 +92,23 @@ std::optional<PortMark> readPort(QSettings& settings, int port, QString& error) 
         for (int i = 0; i < count; ++i) {
             settings.setArrayIndex(i);
             bool indexOk = false;
-            CardChoice choice;
-            choice.title = settings.value(QStringLiteral("option")).toString();
-            choice.index = settings.value(QStringLiteral("index")).toInt(&indexOk);
-            choice.text = settings.value(QStringLiteral("entry")).toString();
+            const QString title = settings.value(QStringLiteral("option")).toString();
+            const int index = settings.value(QStringLiteral("index")).toInt(&indexOk);
+            const QString text = settings.value(QStringLiteral("entry")).toString();
             // The first entry the file lacks ends the reading: the count may claim billions.
-            if (choice.title.isEmpty() || choice.text.isEmpty() || !indexOk || choice.index < 0) {
+            if (title.isEmpty() || text.isEmpty() || !indexOk || index < 0) {
                 error =
                     QStringLiteral("port %1's choice %2 is incomplete").arg(port + 1).arg(i + 1);
                 break;
             }
-            mark.choices << choice;
+            const std::optional<CardChoice> choice = CardChoiceFromRecord(title, index, text);
+            if (!choice) {
+                error = QStringLiteral("port %1's choice %2 is not one of this card's")
+                            .arg(port + 1)
+                            .arg(i + 1);
+                break;
+            }
+            mark.choices << *choice;
         }
         settings.endArray();
         if (!mark.date.isValid())
@@ -125,9 +131,9 @@ void writePort(QSettings& settings, int port, const PortMark& mark) {
         settings.beginWriteArray(QStringLiteral("choices"), int(mark.choices.size()));
         for (int i = 0; i < mark.choices.size(); ++i) {
             settings.setArrayIndex(i);
-            settings.setValue(QStringLiteral("option"), mark.choices[i].title);
+            settings.setValue(QStringLiteral("option"), mark.choices[i].Title());
             settings.setValue(QStringLiteral("index"), mark.choices[i].index);
-            settings.setValue(QStringLiteral("entry"), mark.choices[i].text);
+            settings.setValue(QStringLiteral("entry"), mark.choices[i].Text());
         }
         settings.endArray();
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "app/cardchoices.h"
+#include "app/cardoptions.h"
 
 // What the user marked as set on the card, per port, and where it is kept between runs.
 namespace sheet {

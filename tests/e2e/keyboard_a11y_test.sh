@@ -35,13 +35,13 @@ wait_until query focused || true # the tree is there once something has the focu
 
 CIRCLES=(
     "Communication Protocol: RS-422 jumper, port 1"
-    "Communication Protocol: RS485-A jumper near the right edge"
+    "Communication Protocol: RS485-A jumper near the right edge, port 1"
     "Output Termination: LDO jumper, port 2"
     "Input Termination: LDI jumper, port 2"
     "Clock Rate: clock jumper (X1 / X4) near the top right"
     "Output Termination: LDO jumper, port 1"
     "Input Termination: LDI jumper, port 1"
-    "Communication Protocol: RS485-B jumper near the right edge"
+    "Communication Protocol: RS485-B jumper near the right edge, port 2"
     "Communication Protocol: RS-422 jumper, port 2"
 )
 expected=$(printf '%s\n' "${CIRCLES[@]}")

@@ -38,7 +38,7 @@ const CircleRow kCircles[] = {
      {552, 177, 14, 22},
      "ProtocolPanel",
      "&Communication Protocol",
-     "Communication Protocol: RS485-A jumper near the right edge"},
+     "Communication Protocol: RS485-A jumper near the right edge, port 1"},
     {"TermoutHighlight1",
      {112, 232, 14, 22},
      "TermoutPanel",
@@ -68,7 +68,7 @@ const CircleRow kCircles[] = {
      {567, 177, 14, 22},
      "ProtocolPanel",
      "&Communication Protocol",
-     "Communication Protocol: RS485-B jumper near the right edge"},
+     "Communication Protocol: RS485-B jumper near the right edge, port 2"},
     {"ProtocolHighlight2",
      {119, 299, 23, 14},
      "ProtocolPanel",
@@ -78,7 +78,7 @@ const CircleRow kCircles[] = {
 
 QList<TBoardHighlight*> CirclesOf(const TMainForm& form) {
     QList<TBoardHighlight*> circles;
-    for (QObject* child : form.BoardImage1->children())
+    for (QObject* child : form.BoardImage1()->children())
         if (auto* circle = qobject_cast<TBoardHighlight*>(child))
             circles << circle;
     return circles;
@@ -89,18 +89,18 @@ QList<TBoardHighlight*> CirclesOf(const TMainForm& form) {
 TEST(CardPage, LoadsWithoutErrorAndKeepsThePanelsOffTheMainWindow) {
     TMainForm form;
     ASSERT_TRUE(form.LayoutError().isEmpty()) << form.LayoutError().toStdString();
-    EXPECT_EQ(form.BoardImage1->First(), form.ProtocolHighlight3);
+    EXPECT_EQ(form.BoardImage1()->First(), form.ProtocolHighlight3());
     for (TRadioPanel* panel :
-         {form.ClockPanel, form.TerminateInPanel, form.TermoutPanel, form.ProtocolPanel}) {
+         {form.ClockPanel(), form.TerminateInPanel(), form.TermoutPanel(), form.ProtocolPanel()}) {
         EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
         EXPECT_EQ(panel->parentWidget(), form.ClientArea());
         EXPECT_EQ(panel->BevelOuter(), bvNone);
         EXPECT_FALSE(panel->RadioEnabled());
     }
-    EXPECT_EQ(form.ClockPanel->geometry(), QRect(397, 102, 228, 68));
-    EXPECT_EQ(form.TerminateInPanel->geometry(), QRect(8, 440, 227, 66));
-    EXPECT_EQ(form.TermoutPanel->geometry(), QRect(8, 248, 225, 65));
-    EXPECT_EQ(form.ProtocolPanel->geometry(), QRect(488, 384, 241, 89));
+    EXPECT_EQ(form.ClockPanel()->geometry(), QRect(397, 102, 228, 68));
+    EXPECT_EQ(form.TerminateInPanel()->geometry(), QRect(8, 440, 227, 66));
+    EXPECT_EQ(form.TermoutPanel()->geometry(), QRect(8, 248, 225, 65));
+    EXPECT_EQ(form.ProtocolPanel()->geometry(), QRect(488, 384, 241, 89));
 }
 
 TEST(CardPage, CirclesInStoredOrderWithTheirPlacesTitlesAndPanels) {
@@ -125,24 +125,24 @@ TEST(CardPage, CirclesInStoredOrderWithTheirPlacesTitlesAndPanels) {
 TEST(CardPage, LabelsNameTheirDrawings) {
     TMainForm form;
     const std::pair<const char*, QWidget*> buddies[] = {
-        {"Label13", form.ClockJumper},   {"Label14", form.ClockJumper},
-        {"Label1", form.ClockJumper},    {"Label22", form.TerminateInJumper},
-        {"Label21", form.TermoutJumper}, {"Label19", form._422Jumper},
-        {"Label20", form._485Jumper}};
+        {"Label13", form.ClockJumper()},   {"Label14", form.ClockJumper()},
+        {"Label1", form.ClockJumper()},    {"Label22", form.TerminateInJumper()},
+        {"Label21", form.TermoutJumper()}, {"Label19", form._422Jumper()},
+        {"Label20", form._485Jumper()}};
     for (const auto& [name, drawing] : buddies) {
         const auto* label = form.findChild<tk::TLabel*>(QString::fromLatin1(name));
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->buddy(), drawing) << name;
     }
-    const std::pair<QWidget*, const char*> names[] = {{form.ClockJumper, "X1/X4/COM jumper"},
-                                                      {form.TerminateInJumper, "LDI jumper"},
-                                                      {form.TermoutJumper, "LDO jumper"},
-                                                      {form._422Jumper, "RS422 jumper"},
-                                                      {form._485Jumper, "RS485-A jumper"}};
+    const std::pair<QWidget*, const char*> names[] = {{form.ClockJumper(), "X1/X4/COM jumper"},
+                                                      {form.TerminateInJumper(), "LDI jumper"},
+                                                      {form.TermoutJumper(), "LDO jumper"},
+                                                      {form._422Jumper(), "RS422 jumper"},
+                                                      {form._485Jumper(), "RS485-A jumper"}};
     for (const auto& [drawing, name] : names)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Name),
                   QString::fromLatin1(name));
-    EXPECT_EQ(form.ClockJumper->StateText(), QStringLiteral("shunt on X1 and middle pin"));
+    EXPECT_EQ(form.ClockJumper()->StateText(), QStringLiteral("shunt on X1 and middle pin"));
 }
 
 // Shown and active, the page has no circle focused; Tab walks the nine circles in stored
@@ -168,36 +168,36 @@ TEST(CardPage, NoCircleHasTheFocusAtStartAndTabWalksThemInStoredOrder) {
 
 TEST(CardPage, TextsItemsAndStoredStatesAsStored) {
     TMainForm form;
-    EXPECT_EQ(form.ProtocolPanel->Lines().size(), 3);
-    EXPECT_EQ(form.ProtocolPanel->Lines()[1], QString());
-    EXPECT_TRUE(form.ProtocolPanel->Lines()[2].startsWith(QStringLiteral("The RS-485 jumpers")));
-    EXPECT_EQ(form.TermoutPanel->Lines(),
+    EXPECT_EQ(form.ProtocolPanel()->Lines().size(), 3);
+    EXPECT_EQ(form.ProtocolPanel()->Lines()[1], QString());
+    EXPECT_TRUE(form.ProtocolPanel()->Lines()[2].startsWith(QStringLiteral("The RS-485 jumpers")));
+    EXPECT_EQ(form.TermoutPanel()->Lines(),
               QStringList{
                   QStringLiteral("Set these jumpers to select port termination in RS-485 mode.")});
-    EXPECT_EQ(form.ClockBox->Items(), (QStringList{QStringLiteral("X1"), QStringLiteral("X4")}));
-    EXPECT_EQ(form.ProtocolBox->Items(),
+    EXPECT_EQ(form.ClockBox()->Items(), (QStringList{QStringLiteral("X1"), QStringLiteral("X4")}));
+    EXPECT_EQ(form.ProtocolBox()->Items(),
               (QStringList{QStringLiteral("RS-485"), QStringLiteral("RS-422")}));
     const QStringList onOff{QStringLiteral("Termination on"), QStringLiteral("Termination off")};
-    EXPECT_EQ(form.TermoutBox->Items(), onOff);
-    EXPECT_EQ(form.TerminateInBox->Items(), onOff);
+    EXPECT_EQ(form.TermoutBox()->Items(), onOff);
+    EXPECT_EQ(form.TerminateInBox()->Items(), onOff);
     for (tk::TComboBox* box :
-         {form.ClockBox, form.ProtocolBox, form.TermoutBox, form.TerminateInBox}) {
+         {form.ClockBox(), form.ProtocolBox(), form.TermoutBox(), form.TerminateInBox()}) {
         EXPECT_EQ(box->ItemIndex(), -1) << box->objectName().toStdString();
         EXPECT_EQ(box->Style(), tk::csDropDownList);
     }
-    EXPECT_EQ(form.Label14->Caption(), QStringLiteral("X4"));
-    EXPECT_EQ(form.Label14->Alignment(), tk::taRightJustify);
-    EXPECT_EQ(form.Label20->Caption(), QStringLiteral("RS485-A"));
+    EXPECT_EQ(form.Label14()->Caption(), QStringLiteral("X4"));
+    EXPECT_EQ(form.Label14()->Alignment(), tk::taRightJustify);
+    EXPECT_EQ(form.Label20()->Caption(), QStringLiteral("RS485-A"));
 
     // The stored drawings are those of item 0.
-    EXPECT_EQ(form.ClockJumper->JumperState(), jsLeft);
-    EXPECT_TRUE(form.ClockJumper->AllowOpen());
-    EXPECT_TRUE(form._485Jumper->Closed());
-    EXPECT_FALSE(form._422Jumper->Closed());
-    EXPECT_TRUE(form.TermoutJumper->Closed());
-    EXPECT_TRUE(form.TerminateInJumper->Closed());
-    EXPECT_EQ(form.TermoutJumper->Orientation(), otLeft);
-    EXPECT_EQ(form.TermoutJumper->size(), QSize(18, 34)); // the turned size, kept
+    EXPECT_EQ(form.ClockJumper()->JumperState(), jsLeft);
+    EXPECT_TRUE(form.ClockJumper()->AllowOpen());
+    EXPECT_TRUE(form._485Jumper()->Closed());
+    EXPECT_FALSE(form._422Jumper()->Closed());
+    EXPECT_TRUE(form.TermoutJumper()->Closed());
+    EXPECT_TRUE(form.TerminateInJumper()->Closed());
+    EXPECT_EQ(form.TermoutJumper()->Orientation(), otLeft);
+    EXPECT_EQ(form.TermoutJumper()->size(), QSize(18, 34)); // the turned size, kept
 }
 
 TEST(CardPage, ABrokenLayoutNamesWhatIsWrong) {
@@ -270,10 +270,10 @@ void choose(tk::TComboBox* box, int index) {
 
 TEST(OptionBindings, ClockListAndDrawingFollowEachOther) {
     TMainForm form;
-    choose(form.ClockBox, 1);
-    EXPECT_EQ(form.ClockJumper->JumperState(), jsRight);
-    choose(form.ClockBox, 0);
-    EXPECT_EQ(form.ClockJumper->JumperState(), jsLeft);
+    choose(form.ClockBox(), 1);
+    EXPECT_EQ(form.ClockJumper()->JumperState(), jsRight);
+    choose(form.ClockBox(), 0);
+    EXPECT_EQ(form.ClockJumper()->JumperState(), jsLeft);
 
     // Clicks alternate X1 and X4; the open state never stays.
     const struct {
@@ -281,20 +281,20 @@ TEST(OptionBindings, ClockListAndDrawingFollowEachOther) {
         int item;
     } clicks[] = {{jsRight, 1}, {jsLeft, 0}, {jsRight, 1}, {jsLeft, 0}};
     for (const auto& c : clicks) {
-        form.ClockJumper->Click();
-        EXPECT_EQ(form.ClockJumper->JumperState(), c.state);
-        EXPECT_EQ(form.ClockBox->ItemIndex(), c.item);
+        form.ClockJumper()->Click();
+        EXPECT_EQ(form.ClockJumper()->JumperState(), c.state);
+        EXPECT_EQ(form.ClockBox()->ItemIndex(), c.item);
     }
 }
 
 TEST(OptionBindings, ProtocolJumpersStayComplementary) {
     TMainForm form;
-    TTwoJumper* j422 = form._422Jumper;
-    TTwoJumper* j485 = form._485Jumper;
-    choose(form.ProtocolBox, 1);
+    TTwoJumper* j422 = form._422Jumper();
+    TTwoJumper* j485 = form._485Jumper();
+    choose(form.ProtocolBox(), 1);
     EXPECT_TRUE(j422->Closed());
     EXPECT_FALSE(j485->Closed());
-    choose(form.ProtocolBox, 0);
+    choose(form.ProtocolBox(), 0);
     EXPECT_FALSE(j422->Closed());
     EXPECT_TRUE(j485->Closed());
 
@@ -307,7 +307,7 @@ TEST(OptionBindings, ProtocolJumpersStayComplementary) {
         c.clicked->Click();
         EXPECT_EQ(j422->Closed(), c.closed422);
         EXPECT_NE(j485->Closed(), j422->Closed());
-        EXPECT_EQ(form.ProtocolBox->ItemIndex(), c.item);
+        EXPECT_EQ(form.ProtocolBox()->ItemIndex(), c.item);
     }
 }
 
@@ -316,8 +316,8 @@ TEST(OptionBindings, TerminationListsAndDrawingsFollowEachOther) {
     const struct {
         tk::TComboBox* box;
         TTwoJumper* jumper;
-    } pairs[] = {{form.TermoutBox, form.TermoutJumper},
-                 {form.TerminateInBox, form.TerminateInJumper}};
+    } pairs[] = {{form.TermoutBox(), form.TermoutJumper()},
+                 {form.TerminateInBox(), form.TerminateInJumper()}};
     for (const auto& p : pairs) {
         choose(p.box, 1);
         EXPECT_FALSE(p.jumper->Closed());
@@ -340,15 +340,15 @@ TEST(OptionBindings, EnteringAPanelShowsTheEntryOfTheDrawing) {
         tk::TComboBox* box;
         std::function<void()> setSecond;
     } panels[] = {
-        {form.ClockPanel, form.ClockBox, [&] { form.ClockJumper->SetJumperState(jsRight); }},
-        {form.ProtocolPanel, form.ProtocolBox,
+        {form.ClockPanel(), form.ClockBox(), [&] { form.ClockJumper()->SetJumperState(jsRight); }},
+        {form.ProtocolPanel(), form.ProtocolBox(),
          [&] {
-             form._422Jumper->SetClosed(true);
-             form._485Jumper->SetClosed(false);
+             form._422Jumper()->SetClosed(true);
+             form._485Jumper()->SetClosed(false);
          }},
-        {form.TermoutPanel, form.TermoutBox, [&] { form.TermoutJumper->SetClosed(false); }},
-        {form.TerminateInPanel, form.TerminateInBox,
-         [&] { form.TerminateInJumper->SetClosed(false); }},
+        {form.TermoutPanel(), form.TermoutBox(), [&] { form.TermoutJumper()->SetClosed(false); }},
+        {form.TerminateInPanel(), form.TerminateInBox(),
+         [&] { form.TerminateInJumper()->SetClosed(false); }},
     };
     for (const auto& p : panels) {
         ASSERT_TRUE(p.panel->OnEnter());
@@ -359,8 +359,8 @@ TEST(OptionBindings, EnteringAPanelShowsTheEntryOfTheDrawing) {
         p.panel->OnEnter()(p.panel);
         EXPECT_EQ(p.box->ItemIndex(), 1) << p.panel->objectName().toStdString();
     }
-    EXPECT_EQ(form.ClockJumper->JumperState(), jsRight);
-    EXPECT_TRUE(form._422Jumper->Closed());
+    EXPECT_EQ(form.ClockJumper()->JumperState(), jsRight);
+    EXPECT_TRUE(form._422Jumper()->Closed());
 }
 
 TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
@@ -368,15 +368,15 @@ TEST(OptionBindings, FocusMovingIntoAPanelInItsPopupRunsTheEnterHandler) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(testsupport::WaitFor([&] { return form.HasPainted(); }));
-    form.ClockPanel->SetOnPopupShow({}); // only the focus entering can set the list
-    form.ClockJumper->SetJumperState(jsRight);
+    form.ClockPanel()->SetOnPopupShow({}); // only the focus entering can set the list
+    form.ClockJumper()->SetJumperState(jsRight);
     tk::TMessage enter{tk::CM_MOUSEENTER, 0, 0, 0};
-    form.ClockHighlight->CMMouseEnter(enter);
-    EXPECT_TRUE(testsupport::WaitFor([&] { return form.ClockBox->ItemIndex() == 1; }));
-    EXPECT_EQ(form.ClockJumper->JumperState(), jsRight);
+    form.ClockHighlight()->CMMouseEnter(enter);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return form.ClockBox()->ItemIndex() == 1; }));
+    EXPECT_EQ(form.ClockJumper()->JumperState(), jsRight);
     // The keys reach the list at once, and the labels keep fitting their captions in the popup.
-    EXPECT_EQ(QApplication::focusWidget(), form.ClockBox);
-    EXPECT_EQ(form.Label1->width(), form.Label1->fontMetrics().horizontalAdvance("COM"));
+    EXPECT_EQ(QApplication::focusWidget(), form.ClockBox());
+    EXPECT_EQ(form.Label1()->width(), form.Label1()->fontMetrics().horizontalAdvance("COM"));
 }
 
 // A popup shown without the focus entering its panel (the window manager keeps it elsewhere:
@@ -392,17 +392,17 @@ TEST(OptionBindings, APopupShownWithoutTheFocusShowsTheEntryOfTheDrawing) {
         tk::TComboBox* box;
         std::function<void()> setSecond;
     } popups[] = {
-        {form.ClockHighlight, form.ClockPanel, form.ClockBox,
-         [&] { form.ClockJumper->SetJumperState(jsRight); }},
-        {form.ProtocolHighlight3, form.ProtocolPanel, form.ProtocolBox,
+        {form.ClockHighlight(), form.ClockPanel(), form.ClockBox(),
+         [&] { form.ClockJumper()->SetJumperState(jsRight); }},
+        {form.ProtocolHighlight3(), form.ProtocolPanel(), form.ProtocolBox(),
          [&] {
-             form._422Jumper->SetClosed(true);
-             form._485Jumper->SetClosed(false);
+             form._422Jumper()->SetClosed(true);
+             form._485Jumper()->SetClosed(false);
          }},
-        {form.findChild<TBoardHighlight*>("TermoutHighlight1"), form.TermoutPanel, form.TermoutBox,
-         [&] { form.TermoutJumper->SetClosed(false); }},
-        {form.findChild<TBoardHighlight*>("TerminHighlight1"), form.TerminateInPanel,
-         form.TerminateInBox, [&] { form.TerminateInJumper->SetClosed(false); }},
+        {form.findChild<TBoardHighlight*>("TermoutHighlight1"), form.TermoutPanel(), form.TermoutBox(),
+         [&] { form.TermoutJumper()->SetClosed(false); }},
+        {form.findChild<TBoardHighlight*>("TerminHighlight1"), form.TerminateInPanel(),
+         form.TerminateInBox(), [&] { form.TerminateInJumper()->SetClosed(false); }},
     };
     for (const auto& p : popups) {
         const std::string name = p.panel->objectName().toStdString();

@@ -23,19 +23,15 @@ using namespace sheet;
 
 namespace {
 
-const QString kProtocol = QStringLiteral("Communication Protocol");
-const QString kOutput = QStringLiteral("Output Termination");
-const QString kInput = QStringLiteral("Input Termination");
-const QString kClock = QStringLiteral("Clock Rate");
+using card::OptionId;
 
 // Each option at its first (false) or second (true) entry.
 CardChoices choices(bool second) {
     const int i = second ? 1 : 0;
-    return {
-        {kProtocol, i, second ? QStringLiteral("RS-422") : QStringLiteral("RS-485")},
-        {kOutput, i, second ? QStringLiteral("Termination off") : QStringLiteral("Termination on")},
-        {kInput, i, second ? QStringLiteral("Termination off") : QStringLiteral("Termination on")},
-        {kClock, i, second ? QStringLiteral("X4") : QStringLiteral("X1")}};
+    return {{OptionId::Protocol, i},
+            {OptionId::OutputTermination, i},
+            {OptionId::InputTermination, i},
+            {OptionId::Clock, i}};
 }
 
 // A date in December 2026, UTC.
@@ -123,6 +119,68 @@ TEST_F(RecordFolder, RoundTripThroughTheSettingsFile) {
     EXPECT_FALSE(readAll(path()).contains("X4"));
 }
 
+// A record as the program wrote it before its options had ids (version 1, entries by text):
+// it loads with nothing lost, and saving it again writes the same bytes.
+TEST_F(RecordFolder, AVersionOneRecordLoadsAndSavesUnchanged) {
+    const QByteArray written = R"([General]
+version=1
+
+[Port1]
+choices\1\entry=RS-422
+choices\1\index=1
+choices\1\option=Communication Protocol
+choices\2\entry=Termination off
+choices\2\index=1
+choices\2\option=Output Termination
+choices\3\entry=Termination on
+choices\3\index=0
+choices\3\option=Input Termination
+choices\4\entry=X4
+choices\4\index=1
+choices\4\option=Clock Rate
+choices\size=4
+date=2026-12-01T09:30:00.250Z
+marked=true
+
+[Port2]
+choices\1\entry=RS-485
+choices\1\index=0
+choices\1\option=Communication Protocol
+choices\2\entry=Termination on
+choices\2\index=0
+choices\2\option=Output Termination
+choices\3\entry=Termination off
+choices\3\index=1
+choices\3\option=Input Termination
+choices\4\entry=X1
+choices\4\index=0
+choices\4\option=Clock Rate
+choices\size=4
+date=2026-12-02T08:00:00.000Z
+marked=true
+)";
+    writeFile(path(), written);
+    SheetRecord expected;
+    expected.ports[0] = {true,
+                         utc(1, 9, 30).addMSecs(250),
+                         {{OptionId::Protocol, 1},
+                          {OptionId::OutputTermination, 1},
+                          {OptionId::InputTermination, 0},
+                          {OptionId::Clock, 1}}};
+    expected.ports[1] = {true,
+                         utc(2, 8, 0),
+                         {{OptionId::Protocol, 0},
+                          {OptionId::OutputTermination, 0},
+                          {OptionId::InputTermination, 1},
+                          {OptionId::Clock, 0}}};
+    RecordStore store(path());
+    EXPECT_TRUE(store.Problem().isEmpty()) << qPrintable(store.Problem());
+    EXPECT_EQ(store.Record(), expected);
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_TRUE(store.SetRecord(expected));
+    EXPECT_EQ(readAll(path()), written);
+}
+
 TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
     const struct {
         const char* name;
@@ -144,6 +202,16 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"an escaped @", "[General]\nversion=1\nx=\\x0040Variant(x)\n", "never writes"},
         {"an @ in octal", "[General]\nversion=1\nx=\\100Variant(x)\n", "never writes"},
         {"too large", "[General]\nversion=1\n" + QByteArray(1 << 20, ';'), "larger"},
+        {"an option this card lacks",
+         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
+         "choices\\1\\entry=Even\nchoices\\1\\index=0\nchoices\\1\\option=Parity\n"
+         "choices\\size=1\n",
+         "not one of this card's"},
+        {"an index that is not its entry's",
+         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
+         "choices\\1\\entry=X4\nchoices\\1\\index=0\nchoices\\1\\option=Clock Rate\n"
+         "choices\\size=1\n",
+         "not one of this card's"},
         // Read entry by entry, a list as long as it claims would take hours.
         {"a list that claims two billion choices",
          "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
@@ -201,8 +269,8 @@ TEST(SheetText, PortsWithTheirSnapshotsAndJumpers) {
 
 TEST(JumperPicture, DrawnByTheKitsJumperPainting) {
     // The clock picture is the page's 43x18 three-pin jumper; X4 puts the shunt on the right.
-    const QImage x1 = JumperPicture(kClock, 0);
-    const QImage x4 = JumperPicture(kClock, 1);
+    const QImage x1 = JumperPicture(OptionId::Clock, 0);
+    const QImage x4 = JumperPicture(OptionId::Clock, 1);
     ASSERT_EQ(x1.size(), QSize(43, 18));
     const QRgb maroon = qRgb(128, 0, 0);
     EXPECT_EQ(x1.pixel(3, 9), maroon);
@@ -210,10 +278,10 @@ TEST(JumperPicture, DrawnByTheKitsJumperPainting) {
     EXPECT_EQ(x4.pixel(39, 9), maroon);
     EXPECT_NE(x4.pixel(3, 9), maroon);
     // Termination: the fitted jumper is a maroon shunt, the open one a grey base.
-    EXPECT_EQ(JumperPicture(kInput, 0).pixel(4, 4), maroon);
-    EXPECT_EQ(JumperPicture(kInput, 1).pixel(4, 4), qRgb(128, 128, 128));
-    EXPECT_EQ(JumperPicture(kClock, 1, 3).size(), QSize(129, 54));
-    EXPECT_TRUE(JumperPicture(QStringLiteral("Parity"), 0).isNull());
+    EXPECT_EQ(JumperPicture(OptionId::InputTermination, 0).pixel(4, 4), maroon);
+    EXPECT_EQ(JumperPicture(OptionId::InputTermination, 1).pixel(4, 4), qRgb(128, 128, 128));
+    EXPECT_EQ(JumperPicture(OptionId::Clock, 1, 3).size(), QSize(129, 54));
+    EXPECT_TRUE(JumperPicture(OptionId::Clock, 2).isNull());
 }
 
 TEST_F(SheetFormTest, AMarkedPortShowsWhereThePageDiffersAndKeepsItsMark) {
@@ -228,8 +296,8 @@ TEST_F(SheetFormTest, AMarkedPortShowsWhereThePageDiffersAndKeepsItsMark) {
     EXPECT_TRUE(form->PortDifferences(0)->isHidden());
 
     // The user goes back to X1 on the page: the sheet follows at once.
-    page.ClockBox->SetItemIndex(0);
-    tk::Fire(page.ClockBox->OnChange(), page.ClockBox);
+    page.ClockBox()->SetItemIndex(0);
+    tk::Fire(page.ClockBox()->OnChange(), page.ClockBox());
     EXPECT_FALSE(form->PortDifferences(0)->isHidden());
     EXPECT_TRUE(form->PortDifferences(0)->text().contains(
         QStringLiteral("Clock Rate: the page shows X1, X4 was recorded")));
@@ -256,16 +324,16 @@ TEST_F(SheetFormTest, RestoreSetsListsAndDrawingsToTheLatestSnapshot) {
     record.ports[1] = {true, utc(3, 9, 0), choices(true)};
     ASSERT_TRUE(RecordStore(path()).SetRecord(record));
     open();
-    EXPECT_EQ(page.ClockBox->ItemIndex(), -1);
-    EXPECT_EQ(page.ClockJumper->JumperState(), jsLeft);
+    EXPECT_EQ(page.ClockBox()->ItemIndex(), -1);
+    EXPECT_EQ(page.ClockJumper()->JumperState(), jsLeft);
 
     form->RestoreButton()->click();
     EXPECT_EQ(ReadCardChoices(page), choices(true));
-    EXPECT_EQ(page.ClockJumper->JumperState(), jsRight);
-    EXPECT_TRUE(page._422Jumper->Closed());
-    EXPECT_FALSE(page._485Jumper->Closed());
-    EXPECT_FALSE(page.TermoutJumper->Closed());
-    EXPECT_FALSE(page.TerminateInJumper->Closed());
+    EXPECT_EQ(page.ClockJumper()->JumperState(), jsRight);
+    EXPECT_TRUE(page._422Jumper()->Closed());
+    EXPECT_FALSE(page._485Jumper()->Closed());
+    EXPECT_FALSE(page.TermoutJumper()->Closed());
+    EXPECT_FALSE(page.TerminateInJumper()->Closed());
 
     form->ClearButton()->click();
     EXPECT_EQ(RecordStore(path()).Record(), SheetRecord{});
@@ -299,8 +367,8 @@ TEST_F(RecordFolder, PdfIsOnePageWithEveryOptionAndEntry) {
     const QString text =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const CardChoice& choice : choices(false) + choices(true)) {
-        EXPECT_TRUE(text.contains(choice.title)) << qPrintable(choice.title);
-        EXPECT_TRUE(text.contains(choice.text)) << qPrintable(choice.text);
+        EXPECT_TRUE(text.contains(choice.Title())) << qPrintable(choice.Title());
+        EXPECT_TRUE(text.contains(choice.Text())) << qPrintable(choice.Text());
     }
     EXPECT_TRUE(text.contains(QLatin1String("Port 1: set on the card")));
     EXPECT_TRUE(text.contains(QLatin1String("QX-LINK-2 configuration sheet")));

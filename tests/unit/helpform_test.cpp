@@ -260,8 +260,8 @@ TEST_F(HelpFormTest, StartOpensTheFirstCirclesPopupPinned) {
         tk::TApplication::Instance().SetMainForm(&page);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-        page.SetSup->CreateSupportForms();
-        THelpForm* help = page.SetSup->HelpForm();
+        page.SetSup()->CreateSupportForms();
+        THelpForm* help = page.SetSup()->HelpForm();
         help->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
         switch (way) {
@@ -282,7 +282,7 @@ TEST_F(HelpFormTest, StartOpensTheFirstCirclesPopupPinned) {
             break;
         }
         EXPECT_FALSE(help->isVisible()) << way;
-        TBoardHighlight* first = page.ProtocolHighlight3;
+        TBoardHighlight* first = page.ProtocolHighlight3();
         ASSERT_NE(first->Popup(), nullptr) << way;
         EXPECT_TRUE(first->Popup()->isVisible()) << way;
         EXPECT_TRUE(first->Pinned()) << way;

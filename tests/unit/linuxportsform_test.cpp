@@ -47,35 +47,33 @@ TEST(CardChoices, FollowThePageLists) {
     TMainForm page;
     const CardChoices unchosen = ReadCardChoices(page);
     ASSERT_EQ(unchosen.size(), 4);
-    QStringList titles;
+    QList<card::OptionId> options;
     for (const CardChoice& choice : unchosen) {
-        titles << choice.title;
+        options << choice.option;
         EXPECT_EQ(choice.index, -1);
-        EXPECT_TRUE(choice.text.isEmpty());
+        EXPECT_TRUE(choice.Text().isEmpty());
     }
-    EXPECT_EQ(
-        titles,
-        (QStringList{QStringLiteral("Communication Protocol"), QStringLiteral("Output Termination"),
-                     QStringLiteral("Input Termination"), QStringLiteral("Clock Rate")}));
+    EXPECT_EQ(options, QList<card::OptionId>(card::kOptionIds.begin(), card::kOptionIds.end()));
     int notices = 0;
     QObject receiver;
     WatchCardChoices(page, &receiver, [&] { ++notices; });
-    page.ClockBox->SetItemIndex(1);
-    page.TermoutBox->SetItemIndex(1);
+    page.ClockBox()->SetItemIndex(1);
+    page.TermoutBox()->SetItemIndex(1);
     EXPECT_EQ(notices, 2);
     const CardChoices chosen = ReadCardChoices(page);
-    EXPECT_EQ(*FindCardChoice(chosen, QStringLiteral("Clock Rate")),
-              (CardChoice{QStringLiteral("Clock Rate"), 1, QStringLiteral("X4")}));
-    EXPECT_EQ(FindCardChoice(chosen, QStringLiteral("Output Termination"))->text,
-              QStringLiteral("Termination off"));
-    EXPECT_EQ(FindCardChoice(chosen, QStringLiteral("Nothing")), nullptr);
+    EXPECT_EQ(*FindCardChoice(chosen, card::OptionId::Clock),
+              (CardChoice{card::OptionId::Clock, 1}));
+    EXPECT_EQ(FindCardChoice(chosen, card::OptionId::Clock)->Entry(), card::EntryId::X4);
+    EXPECT_EQ(FindCardChoice(chosen, card::OptionId::OutputTermination)->Text(),
+              page.TermoutBox()->currentText());
+    EXPECT_EQ(FindCardChoice({}, card::OptionId::Clock), nullptr);
 }
 
 TEST_F(LinuxPortsFormTest, HelpEntryOpensTheWindowOnTheScannedPorts) {
     const QByteArray saved = qgetenv("SYSFS_PATH");
     qputenv("SYSFS_PATH", sysfs.SysfsRoot().toLocal8Bit());
     page.show();
-    QAction* entry = page.Help1->actions().value(2);
+    QAction* entry = page.Help1()->actions().value(2);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(), QStringLiteral("After installing on &Linux"));
     entry->trigger();
@@ -105,13 +103,13 @@ TEST_F(LinuxPortsFormTest, StepsFollowTheListsAndCommandsGoToTheClipboard) {
     EXPECT_FALSE(form.StepsView()->toPlainText().contains(QStringLiteral("setserial")));
     EXPECT_FALSE(form.SaveRuleButton()->isEnabled());
 
-    page.ClockBox->SetItemIndex(1); // X4, as a click on the drawn jumper selects it
+    page.ClockBox()->SetItemIndex(1); // X4, as a click on the drawn jumper selects it
     const QString steps = form.StepsView()->toPlainText();
     EXPECT_TRUE(steps.contains(setserial("ttyS4")));
     EXPECT_TRUE(steps.contains(setserial("ttyS5")));
     EXPECT_TRUE(form.SaveRuleButton()->isEnabled());
     EXPECT_FALSE(steps.contains(QStringLiteral("TIOCSRS485")));
-    page.ProtocolBox->SetItemIndex(0);
+    page.ProtocolBox()->SetItemIndex(0);
     EXPECT_TRUE(form.StepsView()->toPlainText().contains(QStringLiteral("TIOCSRS485")));
 
     form.CopyButton()->click();
@@ -135,7 +133,7 @@ TEST_F(LinuxPortsFormTest, RescanFindsPortsAddedSince) {
 
 TEST_F(LinuxPortsFormTest, SavesTheRuleOrSaysWhyNot) {
     TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
-    page.ClockBox->SetItemIndex(1);
+    page.ClockBox()->SetItemIndex(1);
     QStringList boxes;
     std::optional<tk::ScopedMessageBoxAnswer> answers(std::in_place,
                                                       [&](const tk::TMessageBoxRequest& r) {

@@ -33,12 +33,12 @@ TEST(MainForm, StoredPropertiesAndMenu) {
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_FALSE(form.Loading());
 
-    ASSERT_NE(form.MainMenu1, nullptr);
-    EXPECT_EQ(captions(form.MainMenu1->actions()),
+    ASSERT_NE(form.MainMenu1(), nullptr);
+    EXPECT_EQ(captions(form.MainMenu1()->actions()),
               (QStringList{QStringLiteral("&File"), QStringLiteral("&Help")}));
-    EXPECT_EQ(captions(form.File1->actions()),
+    EXPECT_EQ(captions(form.File1()->actions()),
               (QStringList{QStringLiteral("Configuration &sheet…"), QStringLiteral("&Exit")}));
-    EXPECT_EQ(captions(form.Help1->actions()),
+    EXPECT_EQ(captions(form.Help1()->actions()),
               (QStringList{QStringLiteral("H&ow to use this program"),
                            QStringLiteral("&Technical Support"),
                            QStringLiteral("After installing on &Linux")}));
@@ -51,12 +51,12 @@ TEST(MainForm, StoredPropertiesAndMenu) {
 
 TEST(MainForm, BoardImageIsLoadedAsStoredAndCentredAtItsFirstPaint) {
     TMainForm form;
-    TBoardImage* board = form.BoardImage1;
+    TBoardImage* board = form.BoardImage1();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->geometry(), QRect(142, 106, 600, 440));
     EXPECT_FALSE(board->AutoSize());
     EXPECT_TRUE(board->Stretch());
-    EXPECT_EQ(board->Menu(), form.MainMenu1);
+    EXPECT_EQ(board->Menu(), form.MainMenu1());
     EXPECT_EQ(board->Picture()->Width(), 600);
     EXPECT_EQ(board->Picture()->Height(), 440);
 
@@ -75,7 +75,7 @@ TEST(MainForm, ExitClosesTheWindow) {
     TMainForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Exit2->trigger();
+    form.Exit2()->trigger();
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -87,8 +87,8 @@ TEST(MainForm, ExitEndsTheProgramWithPopupsAndHelpOpen) {
     tk::TApplication::Instance().SetMainForm(&form); // the help window is built at idle
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_TRUE(testsupport::WaitFor([&] { return form.SetSup->HelpForm() != nullptr; }));
-    form.SetSup->HelpForm()->show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return form.SetSup()->HelpForm() != nullptr; }));
+    form.SetSup()->HelpForm()->show();
     for (TBoardHighlight* circle : form.findChildren<TBoardHighlight*>()) {
         circle->Enter(false);
         circle->Click(); // pinned: it stays when the pointer leaves
@@ -102,7 +102,7 @@ TEST(MainForm, ExitEndsTheProgramWithPopupsAndHelpOpen) {
     };
     ASSERT_GE(shownWindows(), 3);
 
-    QTimer::singleShot(0, &form, [&] { form.Exit2->trigger(); });
+    QTimer::singleShot(0, &form, [&] { form.Exit2()->trigger(); });
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
     QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });

@@ -123,15 +123,15 @@ TEST_F(SupporterTest, StartsWithItsInitialValues) {
 TEST_F(SupporterTest, TheCardPageStoresItsValues) {
     TMainForm page;
     ASSERT_TRUE(page.LayoutError().isEmpty()) << page.LayoutError().toStdString();
-    ASSERT_NE(page.SetSup, nullptr);
-    EXPECT_EQ(page.SetSup->parent(), &page);
-    EXPECT_EQ(page.SetSup->CompanyName(), QStringLiteral("QUELMAR"));
-    EXPECT_EQ(page.SetSup->CardName(), QStringLiteral("QX-LINK-2"));
-    EXPECT_EQ(page.SetSup->CardNameB(), QStringLiteral("QX-DUPLEX-2"));
-    EXPECT_TRUE(page.SetSup->MultiPort());
-    EXPECT_TRUE(page.SetSup->ChangeButtons());
-    EXPECT_EQ(page.SetSup->Channels(), 8);
-    EXPECT_TRUE(page.SetSup->CallHow().endsWith(QStringLiteral("at (555) 013-2400")));
+    ASSERT_NE(page.SetSup(), nullptr);
+    EXPECT_EQ(page.SetSup()->parent(), &page);
+    EXPECT_EQ(page.SetSup()->CompanyName(), QStringLiteral("QUELMAR"));
+    EXPECT_EQ(page.SetSup()->CardName(), QStringLiteral("QX-LINK-2"));
+    EXPECT_EQ(page.SetSup()->CardNameB(), QStringLiteral("QX-DUPLEX-2"));
+    EXPECT_TRUE(page.SetSup()->MultiPort());
+    EXPECT_TRUE(page.SetSup()->ChangeButtons());
+    EXPECT_EQ(page.SetSup()->Channels(), 8);
+    EXPECT_TRUE(page.SetSup()->CallHow().endsWith(QStringLiteral("at (555) 013-2400")));
     EXPECT_TRUE(tk::TApplication::Instance().HasOnIdle()); // FormCreate installed AppIdle
 }
 
@@ -228,28 +228,28 @@ TEST_F(SupporterTest, FirstIdleBuildsOnceAndTheHelpWindowShowsItself) {
     app.SetMainForm(&page);
     AdditionLog log(page);
     page.show();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return page.SetSup->HelpForm() != nullptr; }));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return page.SetSup()->HelpForm() != nullptr; }));
     EXPECT_FALSE(app.HasOnIdle());
     // The circles' menus came at the first paint, before the idle moment.
     const QStringList built = {QStringLiteral("HeaderLabel"), QStringLiteral("HelpForm"),
                                QStringLiteral("TechForm")};
     const QStringList names = log.Names();
     EXPECT_EQ(names.mid(names.size() - 3), built) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(page.SetSup->HeaderLabel()->text(),
+    EXPECT_EQ(page.SetSup()->HeaderLabel()->text(),
               QStringLiteral("QX-LINK-2 Series Settings Program"));
-    THelpForm* help = page.SetSup->HelpForm();
+    THelpForm* help = page.SetSup()->HelpForm();
     EXPECT_FALSE(help->isVisible());
-    EXPECT_TRUE(page.SetSup->ShowHelpPending());
-    EXPECT_TRUE(page.SetSup->TimerActive());
+    EXPECT_TRUE(page.SetSup()->ShowHelpPending());
+    EXPECT_TRUE(page.SetSup()->TimerActive());
 
     ASSERT_TRUE(testsupport::WaitFor([&] { return help->isVisible(); }));
     // The support window was the build's last addition; the timer started after it.
     EXPECT_GE(log.SinceLastAddition(), 100);
     EXPECT_LT(log.SinceLastAddition(), 1000);
-    EXPECT_FALSE(page.SetSup->ShowHelpPending());
-    EXPECT_FALSE(page.SetSup->TimerActive());
-    EXPECT_FALSE(page.SetSup->TechForm()->isVisible());
-    EXPECT_EQ(page.SetSup->TechForm()->parent(), &page);
+    EXPECT_FALSE(page.SetSup()->ShowHelpPending());
+    EXPECT_FALSE(page.SetSup()->TimerActive());
+    EXPECT_FALSE(page.SetSup()->TechForm()->isVisible());
+    EXPECT_EQ(page.SetSup()->TechForm()->parent(), &page);
     EXPECT_EQ(help->parent(), &page);
 
     // Later idle moments build nothing more.
@@ -264,21 +264,21 @@ TEST_F(SupporterTest, FirstIdleBuildsOnceAndTheHelpWindowShowsItself) {
 
 TEST_F(SupporterTest, HelpMenuShowsTheWindowsOnceTheyExist) {
     TMainForm page;
-    page.Howtousethisprogram1->trigger(); // before the build: nothing to show, no harm
-    page.TechnicalSupport1->trigger();
+    page.Howtousethisprogram1()->trigger(); // before the build: nothing to show, no harm
+    page.TechnicalSupport1()->trigger();
     tk::TApplication::Instance().SetMainForm(&page);
-    page.SetSup->CreateSupportForms();
-    THelpForm* help = page.SetSup->HelpForm();
-    TTechForm* tech = page.SetSup->TechForm();
+    page.SetSup()->CreateSupportForms();
+    THelpForm* help = page.SetSup()->HelpForm();
+    TTechForm* tech = page.SetSup()->TechForm();
     ASSERT_NE(help, nullptr);
     ASSERT_NE(tech, nullptr);
 
-    page.Howtousethisprogram1->trigger();
-    page.Howtousethisprogram1->trigger();
+    page.Howtousethisprogram1()->trigger();
+    page.Howtousethisprogram1()->trigger();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(page.findChildren<THelpForm*>().size(), 1);
     EXPECT_FALSE(tech->isVisible());
-    page.TechnicalSupport1->trigger();
+    page.TechnicalSupport1()->trigger();
     EXPECT_TRUE(tech->isVisible());
 }
 

@@ -25,13 +25,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TMainForm mainForm;
     QString error = mainForm.LayoutError();
-    if (error.isEmpty() && mainForm.SetSup == nullptr)
+    if (error.isEmpty() && mainForm.SetSup() == nullptr)
         error = QStringLiteral("it holds no setup supporter");
     if (!error.isEmpty()) {
         ReportBrokenLayout(error);
         return 1;
     }
-    TSetupSupporter* supporter = mainForm.SetSup;
+    TSetupSupporter* supporter = mainForm.SetSup();
     supporter->SetOnGetCalibString(ChannelFails);
     QTimer helpShown;
     helpShown.setInterval(kLookMilliseconds);

@@ -22,13 +22,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TMainForm mainForm;
     QString error = mainForm.LayoutError();
-    if (error.isEmpty() && mainForm.SetSup == nullptr)
+    if (error.isEmpty() && mainForm.SetSup() == nullptr)
         error = QStringLiteral("it holds no setup supporter");
     if (!error.isEmpty()) {
         ReportBrokenLayout(error);
         return 1;
     }
-    mainForm.SetSup->SetOnGetCardString(CardLine);
+    mainForm.SetSup()->SetOnGetCardString(CardLine);
     tk::TApplication::Instance().SetMainForm(&mainForm);
     mainForm.show();
     app.exec();
