@@ -28,21 +28,21 @@ void Report(const QString& message) {
 void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
     auto popupsOpened = std::make_shared<bool>(!openPopups);
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
-                     [&mainForm, popupsOpened] {
-                         if (mainForm.SetSup() == nullptr || mainForm.SetSup()->HelpForm() == nullptr)
-                             return;
-                         if (*popupsOpened) {
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         for (auto* circle : mainForm.findChildren<TBoardHighlight*>()) {
-                             circle->Enter(false);
-                             circle->Click();
-                             circle->Leave(false);
-                         }
-                         *popupsOpened = true;
-                     });
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm, [&mainForm, popupsOpened] {
+            if (mainForm.SetSup() == nullptr || mainForm.SetSup()->HelpForm() == nullptr)
+                return;
+            if (*popupsOpened) {
+                QCoreApplication::quit();
+                return;
+            }
+            for (auto* circle : mainForm.findChildren<TBoardHighlight*>()) {
+                circle->Enter(false);
+                circle->Click();
+                circle->Leave(false);
+            }
+            *popupsOpened = true;
+        });
 }
 
 } // namespace

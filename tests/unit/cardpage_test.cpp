@@ -399,8 +399,8 @@ TEST(OptionBindings, APopupShownWithoutTheFocusShowsTheEntryOfTheDrawing) {
              form._422Jumper()->SetClosed(true);
              form._485Jumper()->SetClosed(false);
          }},
-        {form.findChild<TBoardHighlight*>("TermoutHighlight1"), form.TermoutPanel(), form.TermoutBox(),
-         [&] { form.TermoutJumper()->SetClosed(false); }},
+        {form.findChild<TBoardHighlight*>("TermoutHighlight1"), form.TermoutPanel(),
+         form.TermoutBox(), [&] { form.TermoutJumper()->SetClosed(false); }},
         {form.findChild<TBoardHighlight*>("TerminHighlight1"), form.TerminateInPanel(),
          form.TerminateInBox(), [&] { form.TerminateInJumper()->SetClosed(false); }},
     };
