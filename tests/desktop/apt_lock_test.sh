@@ -12,7 +12,7 @@ command -v apt-get >/dev/null && command -v python3 >/dev/null ||
 source "$QX_SOURCE_DIR/tests/e2e/lib.sh" # wait_until, holds_for, fail
 
 work=$(mktemp -d)
-holder_pid= apt_pid=
+holder_pid='' apt_pid=''
 cleanup() {
     [[ -n "$holder_pid" ]] && kill "$holder_pid" 2>/dev/null || true
     [[ -n "$apt_pid" ]] && kill "$apt_pid" 2>/dev/null || true
