@@ -11,8 +11,10 @@ class QCoreApplication;
 
 // The program's command line, and the choice of the windowing platform it runs on.
 //
-// Start-up order: the platform is chosen from the environment before the application object
-// exists; the application object is built on it (on "offscreen" when there is no display, so
+// Start-up order: --help and --version are answered before anything else, without the
+// windowing system; the platform is chosen from the environment before the application object
+// exists (with a private runtime folder when there is no display and none is set); the
+// application object is built on it (on "offscreen" when there is no display, so
 // that options which need none still work); then the options are handled, and only after them
 // does the program stop when it has no display to show its window on.
 
