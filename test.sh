@@ -4,23 +4,31 @@
 # compositor, the installed files and the Debian package; then, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
 # three seeds; last, the fuzz targets for a minute each, as many at a time as there are
-# processors (with clang).
+# processors (with clang). Each phase says what it is and about how long it takes; at the end,
+# also after a failure, a table lists the phases with their times and results.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/phases.sh
+trap phases_report EXIT
+phase "Packages: installing what is missing" "a few minutes, only when some are missing"
 scripts/deps.sh --test
 jobs=$(nproc)
 
+phase "Build" "about 15 to 20 minutes on two cores from scratch"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_TESTS=ON \
     -DQX_BUILD_BENCH=ON >/dev/null
-cmake --build build -j"$jobs"
+cmake --build build -j"$jobs" | show_progress
+phase "Tests: unit, widget, end-to-end, soak, package" "about 6 minutes on two cores"
 # The resident-size soak (label "long", about 20,000 events) runs by hand: see the README.
 # End-to-end tests drive real windows under a window manager; one that fails is run once more
 # before the run counts as failed (the log keeps both runs).
 ctest --test-dir build --output-on-failure -j"$jobs" -LE long --repeat until-pass:2
 
+phase "Sanitizer build (AddressSanitizer, UBSan)" "about 10 minutes on two cores from scratch"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \
     -DQX_BUILD_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
+cmake --build build-sanitize -j"$jobs" | show_progress
+phase "Sanitizer tests and soak" "about 4 minutes on two cores"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -28,11 +36,14 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
 ctest --test-dir build-sanitize --output-on-failure -L soak
 
 if command -v clang++ >/dev/null; then
+    phase "Fuzz build (clang)" "about 4 minutes on two cores from scratch"
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz -j"$jobs" --target fuzzers
+    cmake --build build-fuzz -j"$jobs" --target fuzzers | show_progress
+    phase "Fuzzing: every target for a minute" "about 3 minutes"
     # A minute per target, run side by side; the long runs are by hand.
     scripts/fuzz.sh -t 60
 else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi
+phases_done

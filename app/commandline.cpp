@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
 
 PlatformEnvironment PlatformEnvironment::OfProcess(const QStringList& arguments) {
     PlatformEnvironment environment;
@@ -66,20 +68,78 @@ QtArguments::QtArguments(int argc, char** argv, const QString& platform) {
     m_pointers.push_back(nullptr);
 }
 
+namespace {
+
+class Parser {
+public:
+    Parser() : m_sheet(QStringLiteral("sheet"), SheetDescription(), QStringLiteral("file")) {
+        m_parser.setApplicationDescription(
+            QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
+        m_parser.addHelpOption();
+        m_parser.addVersionOption();
+        m_parser.addOption(m_sheet);
+    }
+
+    QCommandLineParser& Get() { return m_parser; }
+    const QCommandLineOption& Sheet() const { return m_sheet; }
+
+private:
+    static QString SheetDescription() {
+        return QStringLiteral("Write the recorded configuration sheet to <file> as a PDF, or as "
+                              "plain text to standard output when <file> is -, and exit.");
+    }
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_sheet;
+};
+
+} // namespace
+
+EarlyCommandLine ReadEarlyCommandLine(const QStringList& arguments) {
+    Parser parser;
+    EarlyCommandLine out;
+    // A mistake may be one of the toolkit's own options, which only the application knows.
+    if (!parser.Get().parse(arguments))
+        return out;
+    const QString name = QCoreApplication::applicationName();
+    if (parser.Get().isSet(QStringLiteral("help-all"))) {
+        out.action = EarlyCommandLine::Action::HelpAll;
+    } else if (parser.Get().isSet(QStringLiteral("help"))) {
+        out.action = EarlyCommandLine::Action::Exit;
+        // The usage line names the program as it was started, as the toolkit's help does.
+        out.output = parser.Get().helpText().replace(QStringLiteral("<executable_name>"),
+                                                     arguments.value(0, name));
+    } else if (parser.Get().isSet(QStringLiteral("version"))) {
+        out.action = EarlyCommandLine::Action::Exit;
+        out.output = QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion());
+    }
+    return out;
+}
+
+QString CommandLineErrorMessage(const QString& error) {
+    const QString name = QCoreApplication::applicationName();
+    return QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, error);
+}
+
 CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption sheet(
-        QStringLiteral("sheet"),
-        QStringLiteral("Write the recorded configuration sheet to <file> as a PDF, or as plain "
-                       "text to standard output when <file> is -, and exit."),
-        QStringLiteral("file"));
-    parser.addOption(sheet);
-    parser.process(app);
-    return {parser.value(sheet)};
+    Parser parser;
+    if (!parser.Get().parse(QCoreApplication::arguments())) {
+        std::fputs(qPrintable(CommandLineErrorMessage(parser.Get().errorText())), stderr);
+        return {{}, 1};
+    }
+    parser.Get().process(app);
+    return {parser.Get().value(parser.Sheet()), std::nullopt};
+}
+
+std::unique_ptr<QTemporaryDir> PrivateRuntimeDir(PlatformChoice choice) {
+    const bool offscreen =
+        choice == PlatformChoice::NoDisplay || choice == PlatformChoice::Windowless;
+    if (!offscreen || !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto dir = std::make_unique<QTemporaryDir>(); // made with mode 0700
+    if (!dir->isValid() || !qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->path())))
+        return nullptr;
+    return dir;
 }
 
 QString NoDisplayMessage() {

@@ -2,14 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QCoreApplication;
 
 // The program's command line, and the choice of the windowing platform it runs on.
 //
-// Start-up order: the platform is chosen from the environment before the application object
-// exists; the application object is built on it (on "offscreen" when there is no display, so
+// Start-up order: --help and --version are answered before anything else, without the
+// windowing system; the platform is chosen from the environment before the application object
+// exists (with a private runtime folder when there is no display and none is set); the
+// application object is built on it (on "offscreen" when there is no display, so
 // that options which need none still work); then the options are handled, and only after them
 // does the program stop when it has no display to show its window on.
 
@@ -59,11 +64,37 @@ private:
 // What the command line asks for beyond showing the window.
 struct CommandLineOptions {
     QString sheet; // --sheet FILE: write the configuration sheet there ("-": standard output)
+    std::optional<int> exitStatus; // set when the program is to exit at once
 };
 
-// Handles --help, --help-all and --version (printing and exiting with status 0) and rejects
-// unknown options (exiting with status 1). Returns when the program is to run.
+// The command line read before any application object exists, so that what only prints
+// (--help, --version, a mistake) touches no windowing system.
+struct EarlyCommandLine {
+    enum class Action {
+        Run,     // go on: build the application object and ProcessCommandLine()
+        HelpAll, // --help-all lists the toolkit's options too, which needs the application
+        Exit,    // `output` is printed and the program exits with status 0
+    };
+    Action action = Action::Run;
+    QString output; // for standard output
+};
+
+// Reads the arguments as given (the program's name first): --help and --version. Anything it
+// does not know is left to ProcessCommandLine(), as it may be one of the toolkit's options.
+EarlyCommandLine ReadEarlyCommandLine(const QStringList& arguments);
+
+// With the application object: --help-all, and --help and --version mixed with the toolkit's
+// options, print and exit with status 0; an unknown option or a missing value is reported on
+// standard error with a pointer to --help and gives exit status 1.
 CommandLineOptions ProcessCommandLine(const QCoreApplication& app);
+
+// The report of a mistake on the command line: the parser's `error`, then where to look.
+QString CommandLineErrorMessage(const QString& error);
+
+// Without a display Qt still asks for a runtime folder and warns when XDG_RUNTIME_DIR is unset;
+// for such a run this makes a private one (mode 0700), removed with the returned object, and
+// sets XDG_RUNTIME_DIR to it. Returns null where nothing was needed.
+std::unique_ptr<QTemporaryDir> PrivateRuntimeDir(PlatformChoice choice);
 
 // The one-line messages of start-up, without the program name in front.
 QString NoDisplayMessage();

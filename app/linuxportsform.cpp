@@ -34,9 +34,9 @@ constexpr int kMaxStepLines = 40; // a longer text scrolls
 constexpr int kTextMargin = 12;   // the text view's document margins and frame, both sides
 constexpr int kLayoutRoom = 120;  // labels, buttons and margins around the table and the text
 
-const QStringList kColumns = {QStringLiteral("Port"),         QStringLiteral("Device node"),
-                              QStringLiteral("Connected to"), QStringLiteral("Clock (Hz)"),
-                              QStringLiteral("Baud base"),    QStringLiteral("Group"),
+const QStringList kColumns = {QStringLiteral("Port"),        QStringLiteral("Device node"),
+                              QStringLiteral("Attached to"), QStringLiteral("Clock (Hz)"),
+                              QStringLiteral("Baud base"),   QStringLiteral("Group"),
                               QStringLiteral("Read/write")};
 
 QString unknownIfEmpty(const QString& text) {
@@ -56,7 +56,7 @@ QString yesNo(const std::optional<bool>& value) {
 QString parentText(const SerialPortInfo& port) {
     switch (port.parent) {
     case PortParent::Legacy:
-        return QStringLiteral("legacy");
+        return QStringLiteral("the motherboard (legacy port)");
     case PortParent::Pci:
         return QStringLiteral("PCI %1 (%2:%3, class %4)")
             .arg(port.pciAddress, unknownIfEmpty(port.pciVendor), unknownIfEmpty(port.pciDevice),
@@ -122,6 +122,9 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
     setObjectName(QStringLiteral("LinuxPortsForm"));
     setWindowTitle(kTitle);
     setModal(false);
+    // The option popups stay on top, pinned ones for as long as the user keeps them; this
+    // window shares their layer so that it can come above them to be read.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 
     m_table->setHorizontalHeaderLabels(kColumns);
     m_table->verticalHeader()->hide();
@@ -286,6 +289,13 @@ void TLinuxPortsForm::KeepOnScreen() {
 void TLinuxPortsForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     KeepOnScreen();
+}
+
+// Whenever it becomes the active window it comes above the popups, however it was activated.
+void TLinuxPortsForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        raise();
 }
 
 void AddLinuxPortsEntry(TMainForm& page) {

@@ -52,11 +52,21 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const EarlyCommandLine early = ReadEarlyCommandLine(arguments);
+    if (early.action == EarlyCommandLine::Action::Exit) {
+        std::fputs(qPrintable(early.output), stdout);
+        return 0;
+    }
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
+    // --help-all exits from inside the parser, where the folder would not be removed.
+    const std::unique_ptr<QTemporaryDir> runtimeDir =
+        early.action == EarlyCommandLine::Action::HelpAll ? nullptr : PrivateRuntimeDir(platform);
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
     InstallKitAccessibility();
     const CommandLineOptions options = ProcessCommandLine(app);
+    if (options.exitStatus)
+        return *options.exitStatus;
     if (!options.sheet.isEmpty())
         return RunSheetCommand(options.sheet);
     if (platform == PlatformChoice::NoDisplay) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, quietly when everything is there. Uses sudo
-# when not run as root.
+# when not run as root, and waits while another program is using the package manager
+# (scripts/apt-get.sh).
 #   scripts/deps.sh                   building and running the program
 #   scripts/deps.sh --virtual-screen  also a virtual X screen for running without a display
 #   scripts/deps.sh --test            also everything the tests use
@@ -39,9 +40,7 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+apt_get=$(dirname "$0")/apt-get.sh
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+"$apt_get" update -qq
+"$apt_get" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

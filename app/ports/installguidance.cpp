@@ -41,8 +41,9 @@ void addPortsStep(const QList<SerialPortInfo>& card, const QList<SerialPortInfo>
     if (card.isEmpty()) {
         guidance.steps << warning(
             QStringLiteral("No port of a PCI serial card found"),
-            QStringLiteral("No ttyS port hangs on a PCI serial controller (class 0x0700xx). Check "
-                           "that the card is seated and that the kernel found it.\n"
+            QStringLiteral("No serial port (ttyS) is attached to a PCI serial controller (class "
+                           "0x0700xx). Check that the card is seated and that the kernel found "
+                           "it.\n"
                            "Other serial ports of this machine: %1.")
                 .arg(others.isEmpty() ? QStringLiteral("none") : names(others)),
             {QStringLiteral("lspci -nn | grep -i serial"),
@@ -55,8 +56,10 @@ void addPortsStep(const QList<SerialPortInfo>& card, const QList<SerialPortInfo>
     QStringList lines;
     for (auto it = byFunction.cbegin(); it != byFunction.cend(); ++it) {
         const SerialPortInfo& first = it->first();
-        lines << QStringLiteral("%1 on the PCI serial card at %2 (vendor %3, device %4).")
-                     .arg(names(*it), it.key(),
+        lines << QStringLiteral("%1 %2 to the PCI serial card at %3 (vendor %4, device %5).")
+                     .arg(names(*it),
+                          it->size() == 1 ? QStringLiteral("belongs") : QStringLiteral("belong"),
+                          it.key(),
                           first.pciVendor.isEmpty() ? QStringLiteral("unknown") : first.pciVendor,
                           first.pciDevice.isEmpty() ? QStringLiteral("unknown") : first.pciDevice);
     }

@@ -7,7 +7,7 @@
 
 namespace linuxports {
 
-// What a serial port hangs on in the device tree.
+// What a serial port is attached to in the device tree.
 enum class PortParent : uint8_t { Unknown, Legacy, Pci };
 
 // One ttyS port with a UART as sysfs and the device folder describe it. A fact that could not

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "app/commandline.h"
@@ -100,6 +101,35 @@ TEST(QtArgumentsTest, AppendsThePlatformAndEndsWithANullPointer) {
     EXPECT_STREQ(chosen.Values()[2], "-platform");
     EXPECT_STREQ(chosen.Values()[3], "offscreen");
     EXPECT_EQ(chosen.Values()[4], nullptr);
+}
+
+TEST(EarlyCommandLineTest, PrintsOnlyWhatNeedsNoApplication) {
+    QCoreApplication::setApplicationName(QStringLiteral("prog"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    using Action = EarlyCommandLine::Action;
+    const struct {
+        QStringList arguments;
+        Action expected;
+    } cases[] = {
+        {{"prog"}, Action::Run},
+        {{"prog", "--sheet", "-"}, Action::Run},
+        {{"prog", "--version"}, Action::Exit},
+        {{"prog", "-h"}, Action::Exit},
+        {{"prog", "--help-all"}, Action::HelpAll},
+        // The toolkit's own options, and mistakes, are for the application to judge.
+        {{"prog", "-platform", "xcb", "--help"}, Action::Run},
+        {{"prog", "--bogus", "--version"}, Action::Run},
+        {{"prog", "--sheet"}, Action::Run},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadEarlyCommandLine(c.arguments).action, c.expected)
+            << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(ReadEarlyCommandLine({"prog", "--version"}).output, "prog 1.0\n");
+    const QString help = ReadEarlyCommandLine({"/usr/bin/prog", "--help"}).output;
+    EXPECT_TRUE(help.startsWith("Usage: /usr/bin/prog [options]\n")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--sheet <file>")) << help.toStdString();
+    EXPECT_EQ(CommandLineErrorMessage("Unknown option 'x'."),
+              "prog: Unknown option 'x'.\nTry 'prog --help'.\n");
 }
 
 } // namespace

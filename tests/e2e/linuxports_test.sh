@@ -33,11 +33,11 @@ wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 close_help_window
 
 # Settings > Clock Rate opens the clock popup pinned with the focus on its list: Down is X4.
-choose_in_settings() { # KEY
+choose_in_settings() { # KEY...
     xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
     xdotool key alt+s
     wait_until menu_open || fail "Alt+S opened no menu"
-    xdotool key "$1"
+    xdotool key "$@"
     wait_until menu_closed || fail "the Settings menu stayed open"
 }
 choose_in_settings r
@@ -87,6 +87,14 @@ convert "$ARTIFACTS/linuxports.png" -crop "${ww}x$wh+$wx+$wy" +repage "$ARTIFACT
 xdotool key Escape
 wait_until window_hidden "$TITLE" || fail "Escape did not close the window"
 
+# The two termination popups pinned as well (Settings entries 1 and 2): all four are pinned.
+choose_in_settings Down Return
+choose_in_settings Down Down Return
+POPUPS=("Communication Protocol" "Output Termination" "Input Termination" "Clock Rate")
+for title in "${POPUPS[@]}"; do
+    wait_until window_shown "$title" || fail "the popup \"$title\" is not shown"
+done
+
 # By mouse: the Help title sits just above its open menu; the entry is the menu's third row.
 xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
 xdotool key alt+h
@@ -99,4 +107,48 @@ xdotool mousemove $((mx + 12)) $((my - 8)) click 1
 wait_until menu_open || fail "clicking Help opened no menu"
 xdotool mousemove $((mx + mw / 2)) $((my + mh * 5 / 6)) click 1
 wait_until window_shown "$TITLE" || fail "clicking After installing on Linux showed no window"
+win=$(visible_window "$TITLE")
+
+# With every popup pinned the window can be read: where a popup overlaps it, the window is
+# above the popup in the window manager's stacking order, when shown and after a popup was
+# activated and the window activated again.
+stack_position() { # the window's place in the stacking order, bottom first
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
+        grep -n -x "$(printf '0x%x' "$1")" | cut -d: -f1
+}
+overlaps() { # WINDOW OTHER: their frames share pixels
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah < <(frame_geometry "$1")
+    read -r bx by bw bh < <(frame_geometry "$2")
+    ((ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah))
+}
+above_every_overlapping_popup() {
+    local title popup mine
+    mine=$(stack_position "$win")
+    [[ -n "$mine" ]] || return 1
+    for title in "${POPUPS[@]}"; do
+        popup=$(visible_window "$title")
+        [[ -n "$popup" ]] || return 1
+        overlaps "$win" "$popup" || continue
+        (($(stack_position "$popup") < mine)) || return 1
+    done
+}
+covering=()
+for title in "${POPUPS[@]}"; do
+    overlaps "$win" "$(visible_window "$title")" && covering+=("$title")
+done
+((${#covering[@]} > 0)) ||
+    fail "no pinned popup overlaps the window: the check below could not tell covered from clear"
+wait_until above_every_overlapping_popup ||
+    fail "pinned popups cover the window: ${covering[*]}"
+import -window root "$ARTIFACTS/linuxports-over-popups.png"
+echo "above the pinned popups that overlap it: ${covering[*]}"
+
+popup=$(visible_window "${covering[0]}")
+xdotool windowactivate --sync "$popup" >/dev/null 2>&1 || true
+wait_until test "$(stack_position "$popup")" -gt "$(stack_position "$win")" ||
+    fail "activating \"${covering[0]}\" did not bring it above the window"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+wait_until above_every_overlapping_popup ||
+    fail "activated again, the window stays below the pinned popups"
 echo "ok"

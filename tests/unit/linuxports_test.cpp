@@ -236,7 +236,8 @@ TEST_F(PortsTest, ProtocolAndTerminationSteps) {
     const Guidance rs485 = BuildGuidance(choices(ClockChoice::X4, ProtocolChoice::Rs485), ports);
     for (const char* word :
          {"TIOCSRS485", "struct serial_rs485", "SER_RS485_ENABLED", "SER_RS485_RTS_ON_SEND",
-          "SER_RS485_RTS_AFTER_SEND", "after each open", "ttyS4 and ttyS5"})
+          "SER_RS485_RTS_AFTER_SEND", "after each open", "ttyS4 and ttyS5",
+          "ttyS4 and ttyS5 belong to the PCI serial card at 0000:03:00.0"})
         EXPECT_TRUE(rs485.Text().contains(QLatin1String(word))) << word;
     const Guidance rs422 = BuildGuidance(choices(ClockChoice::X4, ProtocolChoice::Rs422), ports);
     EXPECT_FALSE(rs422.Text().contains(QStringLiteral("TIOCSRS485")));
