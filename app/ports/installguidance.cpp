@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QSet>
 
+#include "app/cardoptions.h"
+
 namespace linuxports {
 
 namespace {
@@ -24,8 +26,13 @@ QString names(const QList<SerialPortInfo>& ports) {
     return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+// The clock jumper's position as the page's list names it.
 QString clockName(ClockChoice clock) {
-    return clock == ClockChoice::X4 ? QStringLiteral("X4") : QStringLiteral("X1");
+    return card::Describe(card::OptionId::Clock).EntryText(clock == ClockChoice::X4 ? 1 : 0);
+}
+
+QString optionTitle(card::OptionId option) {
+    return card::Describe(option).Title();
 }
 
 GuidanceStep note(const QString& title, const QString& text, const QStringList& commands = {}) {
@@ -264,10 +271,10 @@ QString terminationLine(const QString& option, TerminationChoice choice, const Q
 void addTerminationStep(const JumperChoices& choices, Guidance& guidance) {
     guidance.steps << note(
         QStringLiteral("Termination"),
-        terminationLine(QStringLiteral("Output Termination"), choices.output,
+        terminationLine(optionTitle(card::OptionId::OutputTermination), choices.output,
                         QStringLiteral("the LDO jumpers terminate the line in RS-485 mode")) +
             QLatin1Char('\n') +
-            terminationLine(QStringLiteral("Input Termination"), choices.input,
+            terminationLine(optionTitle(card::OptionId::InputTermination), choices.input,
                             QStringLiteral("the LDI jumpers terminate the input in RS-422 mode")));
 }
 
