@@ -36,11 +36,8 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
                              QCoreApplication::quit();
                              return;
                          }
-                         for (auto* circle : mainForm.findChildren<TBoardHighlight*>()) {
-                             circle->Enter(false);
-                             circle->Click();
-                             circle->Leave(false);
-                         }
+                         for (auto* circle : mainForm.findChildren<TBoardHighlight*>())
+                             circle->Press();
                          *popupsOpened = true;
                      });
 }

@@ -1,14 +1,13 @@
 #include "setupctrls/boardhighlight.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "setupctrls/boardimage.h"
 #include "setupctrls/focusoutline.h"
 #include "setupctrls/kittypes.h"
-#include "setupctrls/optiongroup.h"
 #include "setupctrls/shadering.h"
 
 namespace {
@@ -46,25 +45,45 @@ TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
 }
 
 TBoardHighlight::~TBoardHighlight() {
-    // The popup must not report its last deactivation to a group for a circle that is going
-    // away.
-    for (TPopupForm* popup : findChildren<TPopupForm*>(Qt::FindDirectChildrenOnly)) {
-        popup->ForgetGroup();
-        delete popup;
-    }
-}
-
-TOptionGroup* TBoardHighlight::Group() const {
-    return TOptionGroup::Of(const_cast<TBoardHighlight*>(this));
+    LeaveGroup();
 }
 
 TPopupForm* TBoardHighlight::Popup() const {
-    TPopupForm* popup = Group()->Popup();
-    return popup != nullptr && popup->Highlight() == this ? popup : nullptr;
+    return FGroup != nullptr && FGroup->PopupOwner() == this ? FGroup->Popup() : nullptr;
 }
 
 bool TBoardHighlight::Pinned() const {
-    return Popup() != nullptr && Group()->Pinned();
+    return Popup() != nullptr && FGroup->Pinned();
+}
+
+void TBoardHighlight::JoinGroup() {
+    TGroupRequest request(FTitle, FHighlightType);
+    if (QWidget* parent = parentWidget())
+        QCoreApplication::sendEvent(parent, &request);
+    TOptionGroup* group = request.Answer;
+    if (group != nullptr && group == FGroup)
+        return;
+    LeaveGroup();
+    if (group == nullptr)
+        group = new TOptionGroup(this, FTitle, FHighlightType, nullptr);
+    FGroup = group;
+    FGroup->Add(this);
+}
+
+void TBoardHighlight::LeaveGroup() {
+    TOptionGroup* group = FGroup;
+    if (group == nullptr)
+        return;
+    FGroup = nullptr;
+    group->Remove(this);
+    if (group->IsEmpty())
+        delete group;
+}
+
+void TBoardHighlight::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        JoinGroup();
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value) {
@@ -76,6 +95,7 @@ void TBoardHighlight::SetHighlightType(THighlightType value) {
     FDimAlpha = look.DimAlpha;
     FGlintAlpha = look.GlintAlpha;
     FBrightAlpha = look.BrightAlpha;
+    JoinGroup();
     update();
 }
 
@@ -85,6 +105,7 @@ void TBoardHighlight::SetTitle(const QString& value) {
     FTitle = value;
     FPlainTitle = StripAccelerators(value);
     FIdentTitle = MakeIdentifier(value);
+    JoinGroup();
     UpdateAccessibleName();
 }
 
@@ -134,11 +155,6 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
     FRadioPanel = value;
 }
 
-void TBoardHighlight::LinkRadioPanel(TRadioPanel* value) {
-    if (value != FRadioPanel)
-        FRadioPanel = value;
-}
-
 QString TBoardHighlight::StripAccelerators(const QString& value) {
     QString result = value;
     result.remove(QLatin1Char('&'));
@@ -172,7 +188,7 @@ const QImage& TBoardHighlight::CurrentLook() const {
 // a board image, straight from its photograph; otherwise rendered.
 QImage TBoardHighlight::ParentSurfaceUnder() const {
     QWidget* parent = parentWidget();
-    if (const auto* board = ExactlyAs<TBoardImage>(parent)) {
+    if (const TGroupHost* board = FGroup != nullptr ? FGroup->Host() : nullptr) {
         QImage picture = board->PictureUnder(geometry());
         if (!picture.isNull())
             return picture;
@@ -204,9 +220,9 @@ void TBoardHighlight::BuildBitmaps() {
 
 // The group is listed right after the circle's first paint, in the order the circles paint.
 void TBoardHighlight::ListInMenu() {
-    const auto* board = ExactlyAs<TBoardImage>(parentWidget());
-    FMainMenu = board != nullptr ? board->Menu() : nullptr;
-    BuildMenu();
+    FMainMenu = FGroup != nullptr ? FGroup->MenuBar() : nullptr;
+    if (FGroup != nullptr)
+        BuildMenu();
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
@@ -253,9 +269,8 @@ void TBoardHighlight::Click() {
 }
 
 void TBoardHighlight::Press() {
-    Enter(false);
-    Click();
-    Leave(false);
+    if (FGroup != nullptr)
+        FGroup->EnterClickLeave(this, [this] { Click(); });
 }
 
 void TBoardHighlight::keyPressEvent(QKeyEvent* event) {
@@ -286,98 +301,40 @@ void TBoardHighlight::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-// The hover: the circle lights, shows the group's popup (built on first use) and, unless the
-// enter was passed on to it, passes it on to the other members.
 void TBoardHighlight::Enter(bool passedOn) {
-    if (FLit)
-        return;
-    FLit = true;
-    update();
-    TOptionGroup* group = Group();
-    if (FCreatePopup)
-        group->ShowPopup(this);
-    if (!passedOn)
-        group->PassEnter(this);
+    if (FGroup != nullptr)
+        FGroup->Enter(this, passedOn);
 }
 
-// Leaving closes the group's popup, or pins it while the cursor is inside it, or (with no
-// popup in the group) unlights the circle; see TOptionGroup::Left.
 void TBoardHighlight::Leave(bool passedOn) {
-    if (!FLit)
-        return;
-    TOptionGroup* group = Group();
-    group->Left(this);
-    if (!passedOn)
-        group->PassLeave(this);
-}
-
-void TBoardHighlight::CMMouseEnter(tk::TMessage& message) {
-    Enter(message.WParam == kPassedOn);
-}
-
-void TBoardHighlight::CMMouseLeave(tk::TMessage& message) {
-    Leave(message.WParam == kPassedOn);
+    if (FGroup != nullptr)
+        FGroup->Leave(this, passedOn);
 }
 
 void TBoardHighlight::PinPopup() {
-    Group()->Pin();
+    if (FGroup != nullptr)
+        FGroup->Pin();
 }
 
-void TBoardHighlight::PinOwnPopup() {
-    if (Popup() != nullptr)
-        Group()->Pin();
+void TBoardHighlight::SetLit(bool value) {
+    FLit = value;
+    update();
 }
 
 void TBoardHighlight::SetPopupActive(bool value, bool passOn) {
-    if (passOn) {
-        Group()->SetPopupActive(this, value);
-        return;
-    }
+    if (passOn && FGroup != nullptr)
+        FGroup->SetPopupActive(this, value);
+    else
+        ShowPopupActive(value);
+}
+
+void TBoardHighlight::ShowPopupActive(bool value) {
     FPopupActive = value;
     raise();
     update();
 }
 
-void TBoardHighlight::Unlight() {
-    FLit = false;
-    update();
-}
-
-void TBoardHighlight::ShowPopup() {
-    Group()->ShowPopup(this);
-}
-
-void TBoardHighlight::PopupClose(QObject* /*sender*/, TCloseAction& /*action*/) {
-    Group()->PopupClosed();
-}
-
-void TBoardHighlight::DoneButtonClick(QObject* /*sender*/) {
-    if (TPopupForm* popup = Popup())
-        popup->Close();
-}
-
-void TBoardHighlight::NextButtonClick(QObject* /*sender*/) {
-    Group()->StepTo(1);
-}
-
-void TBoardHighlight::PreviousButtonClick(QObject* /*sender*/) {
-    Group()->StepTo(-1);
-}
-
-void TBoardHighlight::BuildMenu() {
-    Group()->BuildMenu(this, FMainMenu);
-}
-
-void TBoardHighlight::SetMenuChecked(bool value) {
-    Group()->SetEntryChecked(value);
-}
-
-// Chosen from the menu while checked, the entry closes the group's popup; otherwise (also
-// when "Next" or "Previous" steps here) the popup opens pinned.
 void TBoardHighlight::MenuItemClick(QObject* sender) {
     const auto* entry = ExactlyAs<QAction>(sender);
-    if (entry != nullptr && entry->isChecked())
-        Group()->ClosePopup();
-    else
-        Group()->OpenPinned(this);
+    FGroup->EntryChosen(this, entry != nullptr && entry->isChecked());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "setupctrls/boardhighlight.h"
+#include "setupctrls/kittypes.h"
 #include "toolkit/arith.h"
 #include "toolkit/colors.h"
 #include "toolkit/form.h"
@@ -11,12 +12,7 @@
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new tk::TPicture(this)) {
     connect(FPicture, &tk::TPicture::changed, this, &TBoardImage::PictureChanged);
     resize(kDefaultSide, kDefaultSide);
-    FScaleFactor = 1.0;
     SetAutoSize(true);
-    FScale = true;
-    FMenu = nullptr;
-    FCenterOnForm = true;
-    FPositionSaved = false;
 
     // The uncovered part of the panel shows the default panel colour.
     setAutoFillBackground(true);
@@ -68,28 +64,18 @@ void TBoardImage::SetAutoSize(bool value) {
 }
 
 // Automatic sizing acts only outside layout loading and once the panel's window exists,
-// so a stored size is never replaced by the size of a picture that has not arrived yet.
+// so a stored size is never replaced by the size of a picture that has not arrived yet. The
+// panel is never aligned, so both sides then follow the picture.
 void TBoardImage::SetBounds(int left, int top, int width, int height) {
-    int autoWidth = width;
-    int autoHeight = height;
-    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created) &&
-        CanAutoSize(autoWidth, autoHeight)) {
-        width = autoWidth;
-        height = autoHeight;
+    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created)) {
+        width = FPicture->Width();
+        height = FPicture->Height();
     }
     setGeometry(left, top, width, height);
 }
 
 void TBoardImage::AdjustSize() {
     SetBounds(x(), y(), this->width(), this->height());
-}
-
-bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
-    // Never in the design state, and the panel is never aligned, so both sides follow the
-    // picture.
-    newWidth = FPicture->Width();
-    newHeight = FPicture->Height();
-    return true;
 }
 
 void TBoardImage::PictureChanged(QObject* /*sender*/) {
@@ -178,9 +164,23 @@ void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
 // Opens the First circle's popup pinned: the circle enters, is clicked and left, its whole
 // group taking part.
 void TBoardImage::ShowFirstHighlight() {
-    if (FFirst == nullptr)
-        return;
-    FFirst->Enter(false);
-    FFirst->Click();
-    FFirst->Leave(false);
+    if (FFirst != nullptr)
+        FFirst->Press();
+}
+
+TOptionGroup* TBoardImage::GroupFor(const QString& title, THighlightType type) {
+    QPointer<TOptionGroup>& group = FGroups[{title, static_cast<int>(type)}];
+    if (group == nullptr)
+        group = new TOptionGroup(this, title, type, this);
+    return group;
+}
+
+// Only a board image of this very class keeps groups for its circles.
+bool TBoardImage::event(QEvent* event) {
+    if (event->type() == TGroupRequest::Type() && ExactlyAs<TBoardImage>(this) != nullptr) {
+        auto* request = static_cast<TGroupRequest*>(event);
+        request->Answer = GroupFor(request->Title, request->HighlightType);
+        return true;
+    }
+    return QWidget::event(event);
 }

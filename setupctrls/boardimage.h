@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #include "setupctrls/boardhighlight.h"
+#include "setupctrls/optiongroup.h"
 #include "toolkit/message.h"
 #include "toolkit/picture.h"
 
@@ -11,7 +15,10 @@
 // It keeps itself centred in its parent at every paint (the move follows the paint), records where
 // it stood at its first paint (SavedLeft/SavedTop), names the menu bar its circles list themselves
 // in, and opens the First circle's popup on WM_SHOWFIRSTHIGHLIGHT.
-class TBoardImage : public QWidget {
+//
+// It keeps the option groups of its circles, one per Title and HighlightType, made when a circle
+// asks for the group of its title and type and gone with their last member.
+class TBoardImage : public QWidget, public TGroupHost {
     Q_OBJECT
     Q_PROPERTY(TBoardHighlight* First READ First WRITE SetFirst)
     Q_PROPERTY(QMenuBar* Menu READ Menu WRITE SetMenu)
@@ -33,7 +40,7 @@ public:
 
     TBoardHighlight* First() const { return FFirst; }
     void SetFirst(TBoardHighlight* value) { FFirst = value; }
-    QMenuBar* Menu() const { return FMenu; }
+    QMenuBar* Menu() const override { return FMenu; }
     void SetMenu(QMenuBar* value) { FMenu = value; }
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
@@ -54,28 +61,26 @@ public:
 
     int SavedLeft() const { return FSavedLeft; }
     int SavedTop() const { return FSavedTop; }
+    QPoint SavedPos() const override { return {FSavedLeft, FSavedTop}; }
     double ScaleFactor() const { return FScaleFactor; }
 
     void SetBounds(int left, int top, int width, int height);
     QRect DestRect() const;
     // The pixels the panel itself draws over `area` (client coordinates), copied from the
     // decoded photograph where it is drawn there opaque and unscaled; null otherwise.
-    QImage PictureUnder(const QRect& area) const;
-    // True when the panel takes the size it writes into newWidth and newHeight (the picture's).
-    bool CanAutoSize(int& newWidth, int& newHeight) const;
-
-    // Qt has no palettes to realise: no palette change is ever requested (so a picture change
-    // never repaints at once) and no graphic carries a palette handle.
-    bool DoPaletteChange() { return false; }
-    quintptr GetPalette() const { return 0; }
+    QImage PictureUnder(const QRect& area) const override;
 
     // Opens the First circle's popup pinned: the start of the guided tour.
     void ShowFirstHighlight();
+    // The group of circles with this title and type, made on first use.
+    TOptionGroup* GroupFor(const QString& title, THighlightType type);
+
     // Synchronous delivery of a window message to this control.
     void Dispatch(tk::TMessage& message);
     void WMShowFirstHighlight(tk::TMessage& message);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -98,4 +103,5 @@ private:
     int FSavedLeft = 0;
     int FSavedTop = 0;
     bool FAutoSize = false;
+    QHash<std::pair<QString, int>, QPointer<TOptionGroup>> FGroups;
 };

@@ -4,10 +4,8 @@
 
 #include "setupctrls/boardimage.h"
 #include "toolkit/anchors.h"
-#include "toolkit/application.h"
 #include "toolkit/arith.h"
 #include "toolkit/fontfamilies.h"
-#include "toolkit/message.h"
 #include "toolkit/rtfreader.h"
 
 THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& screenSize)
@@ -17,40 +15,40 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
     SetPosition(poMainFormCenter);
     QWidget* client = ClientArea();
 
-    HelpLabel = new tk::TLabel(client);
-    HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
-    HelpLabel->setFont(tk::KitFont(QStringLiteral("Verdana"), kLabelPointSize, true));
-    HelpLabel->SetAlignment(tk::taCenter);
-    HelpLabel->SetCaption(QStringLiteral("How to use this program"));
-    AlignToTop(HelpLabel);
+    FHelpLabel = new tk::TLabel(client);
+    FHelpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    FHelpLabel->setFont(tk::KitFont(QStringLiteral("Verdana"), kLabelPointSize, true));
+    FHelpLabel->SetAlignment(tk::taCenter);
+    FHelpLabel->SetCaption(QStringLiteral("How to use this program"));
+    AlignToTop(FHelpLabel);
 
-    HelpRich = new QTextEdit(client);
-    HelpRich->setObjectName(QStringLiteral("HelpRich"));
-    HelpRich->setGeometry(0, kRichTop, kRichWidth, kRichHeight);
-    HelpRich->setReadOnly(true);
-    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    HelpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = HelpRich->palette();
+    FHelpRich = new QTextEdit(client);
+    FHelpRich->setObjectName(QStringLiteral("HelpRich"));
+    FHelpRich->setGeometry(0, kRichTop, kRichWidth, kRichHeight);
+    FHelpRich->setReadOnly(true);
+    FHelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FHelpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = FHelpRich->palette();
     palette.setColor(QPalette::Base, tk::ToQColor(kRichColor));
-    HelpRich->setPalette(palette);
-    tk::ReadRtf(helpRtf, *HelpRich->document()); // what cannot be read is left out
-    HelpRich->moveCursor(QTextCursor::Start);    // the reader leaves it after the text
+    FHelpRich->setPalette(palette);
+    tk::ReadRtf(helpRtf, *FHelpRich->document()); // what cannot be read is left out
+    FHelpRich->moveCursor(QTextCursor::Start);    // the reader leaves it after the text
 
-    StartButton = new QPushButton(QStringLiteral("&Start"), client);
-    StartButton->setObjectName(QStringLiteral("StartButton"));
-    StartButton->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
-    SetDefaultButton(StartButton);
-    SetCancelButton(StartButton);
-    setTabOrder(StartButton, HelpRich);
-    StartButton->setFocus();
-    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+    FStartButton = new QPushButton(QStringLiteral("&Start"), client);
+    FStartButton->setObjectName(QStringLiteral("StartButton"));
+    FStartButton->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
+    SetDefaultButton(FStartButton);
+    SetCancelButton(FStartButton);
+    setTabOrder(FStartButton, FHelpRich);
+    FStartButton->setFocus();
+    connect(FStartButton, &QPushButton::clicked, this, [this] { StartButtonClick(FStartButton); });
 
     SetClientWidth(kRichWidth);
     FitToControls();
     SetClientHeight(ClientHeight() + kExtraHeight);
-    tk::SetAnchors(HelpRich, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
-    StartButton->move(tk::Div(ClientWidth() - StartButton->width(), 2), StartButton->y());
-    tk::SetAnchors(StartButton, tk::TAnchors(tk::akBottom));
+    tk::SetAnchors(FHelpRich, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    FStartButton->move(tk::Div(ClientWidth() - FStartButton->width(), 2), FStartButton->y());
+    tk::SetAnchors(FStartButton, tk::TAnchors(tk::akBottom));
 
     const double f = ScreenScale(screenSize);
     SetClientWidth(static_cast<int>(tk::Round(ClientWidth() * f)));

@@ -30,12 +30,17 @@ public:
 
     THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& screenSize);
 
-    tk::TLabel* HelpLabel = nullptr;
-    QTextEdit* HelpRich = nullptr;
-    QPushButton* StartButton = nullptr;
+    tk::TLabel* HelpLabel() const { return FHelpLabel; }
+    QTextEdit* HelpRich() const { return FHelpRich; }
+    QPushButton* StartButton() const { return FStartButton; }
 
     void StartButtonClick(QObject* sender);
 
     // The smaller of height / 450 and width / 800, and at least 1.
     static double ScreenScale(const QSize& screenSize);
+
+private:
+    tk::TLabel* FHelpLabel = nullptr;
+    QTextEdit* FHelpRich = nullptr;
+    QPushButton* FStartButton = nullptr;
 };

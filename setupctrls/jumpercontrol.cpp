@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "setupctrls/jumperpainting.h"
-#include "setupctrls/radiopanel.h"
 
 TJumperControl::TJumperControl(const QSize& defaultSize, QWidget* parent) : QWidget(parent) {
     resize(defaultSize);
@@ -58,11 +57,11 @@ void TJumperControl::StateChanged() {
     QAccessible::updateAccessibility(&event);
 }
 
-tk::TColor TJumperControl::BackgroundColor() const {
-    const QWidget* parent = parentWidget();
-    if (const auto* panel = ExactlyAs<TRadioPanel>(parent))
-        return panel->Color();
-    return tk::clBtnFace;
+void TJumperControl::SetBackgroundColor(tk::TColor value) {
+    if (FBackgroundColor == value)
+        return;
+    FBackgroundColor = value;
+    update();
 }
 
 // Width and Height change places; the resize asks for the paint that draws the turned size.

@@ -24,6 +24,7 @@ class TJumperControl : public QWidget {
     Q_PROPERTY(quint32 JumperColor READ JumperColor WRITE SetJumperColor)
     Q_PROPERTY(kit::TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(kit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(quint32 BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
 
 public:
     ~TJumperControl() override;
@@ -48,8 +49,10 @@ public:
     // The jumper's state in words, as a screen reader says it ("fitted", "open", ...).
     virtual QString StateText() const = 0;
 
-    // The colour behind the picture: the parent radio panel's Color, else the button face.
-    tk::TColor BackgroundColor() const;
+    // The colour behind the picture: the button face, unless the radio panel that holds the
+    // jumper gives it its own Color.
+    tk::TColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(tk::TColor value);
 
 protected:
     TJumperControl(const QSize& defaultSize, QWidget* parent);
@@ -78,6 +81,7 @@ private:
     tk::TColor FJumperColor = tk::clMaroon;
     tk::TColor FPinColor = tk::clYellow;
     TBorderStyle FBorderStyle = bsSingle;
+    tk::TColor FBackgroundColor = tk::clBtnFace;
     tk::TNotifyEvent FOnClick;
     TClickTracker FClicks;
 };

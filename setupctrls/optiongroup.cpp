@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/kittypes.h"
+#include <QWidget>
+
 #include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
 #include "toolkit/cursor.h"
 
 namespace {
@@ -70,53 +70,98 @@ TOptionGroup* GroupOfEntry(const QAction* entry) {
 
 } // namespace
 
-TOptionGroup::TOptionGroup(QObject* owner, const QString& title, THighlightType type)
-    : QObject(owner), FTitle(title), FType(type) {}
-
-TOptionGroup* TOptionGroup::Of(TBoardHighlight* circle) {
-    QObject* owner = circle;
-    if (auto* board = ExactlyAs<TBoardImage>(circle->parent()))
-        owner = board;
-    for (TOptionGroup* group : owner->findChildren<TOptionGroup*>(Qt::FindDirectChildrenOnly))
-        if (owner == circle ||
-            (group->FTitle == circle->Title() && group->FType == circle->HighlightType()))
-            return group;
-    return new TOptionGroup(owner, circle->Title(), circle->HighlightType());
+QEvent::Type TGroupRequest::Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
-bool TOptionGroup::Holds(const QObject* child) const {
-    const auto* circle = ExactlyAs<TBoardHighlight>(child);
-    return circle != nullptr && circle->parent() == parent() &&
-           ExactlyAs<TBoardImage>(parent()) != nullptr && circle->Title() == FTitle &&
-           circle->HighlightType() == FType;
+TOptionGroup::TOptionGroup(QObject* owner, const QString& title, THighlightType type,
+                           TGroupHost* host)
+    : QObject(owner), FTitle(title), FType(type), FHost(host) {}
+
+TOptionGroup::~TOptionGroup() {
+    DropPopup();
 }
 
-QList<TBoardHighlight*> TOptionGroup::Members() const {
-    if (auto* self = qobject_cast<TBoardHighlight*>(parent()))
-        return {self};
-    QList<TBoardHighlight*> members;
-    for (QObject* child : parent()->children())
-        if (Holds(child))
-            members.append(static_cast<TBoardHighlight*>(child));
+// Nothing more of the popup reaches the group, which deletes it.
+void TOptionGroup::DropPopup() {
+    FPopupOwner = nullptr;
+    if (FPopup == nullptr)
+        return;
+    FPopup->disconnect(this);
+    FPopup->SetOnClose({});
+    delete FPopup;
+}
+
+void TOptionGroup::Add(TGroupMember* member) {
+    if (!FMembers.contains(member))
+        FMembers.append(member);
+}
+
+// The popup goes with the member that built it.
+void TOptionGroup::Remove(TGroupMember* member) {
+    FMembers.removeAll(member);
+    if (FEntryMaker == member)
+        FEntryMaker = nullptr;
+    if (FPopupOwner == member)
+        DropPopup();
+}
+
+TGroupMember* TOptionGroup::MemberOf(const QObject* child) const {
+    for (TGroupMember* member : FMembers)
+        if (member->Widget() == child)
+            return member;
+    return nullptr;
+}
+
+QList<TGroupMember*> TOptionGroup::Members() const {
+    if (FHost == nullptr)
+        return FMembers;
+    QList<TGroupMember*> members;
+    for (const QObject* child : parent()->children())
+        if (TGroupMember* member = MemberOf(child))
+            members.append(member);
     return members;
 }
 
-void TOptionGroup::PassEnter(const TBoardHighlight* from) {
-    for (TBoardHighlight* member : Members())
-        if (member != from)
-            member->Enter(true);
+QMenuBar* TOptionGroup::MenuBar() const {
+    return FHost != nullptr ? FHost->Menu() : nullptr;
 }
 
-void TOptionGroup::PassLeave(const TBoardHighlight* from) {
-    for (TBoardHighlight* member : Members())
-        if (member != from)
-            member->Leave(true);
+void TOptionGroup::Enter(TGroupMember* member, bool passedOn) {
+    if (member->Lit())
+        return;
+    member->SetLit(true);
+    if (member->CreatePopup())
+        ShowPopup(member);
+    if (passedOn)
+        return;
+    for (TGroupMember* other : Members())
+        if (other != member)
+            Enter(other, true);
+}
+
+void TOptionGroup::Leave(TGroupMember* member, bool passedOn) {
+    if (!member->Lit())
+        return;
+    Left(member);
+    if (passedOn)
+        return;
+    for (TGroupMember* other : Members())
+        if (other != member)
+            Leave(other, true);
+}
+
+void TOptionGroup::EnterClickLeave(TGroupMember* member, const std::function<void()>& click) {
+    Enter(member, false);
+    click();
+    Leave(member, false);
 }
 
 // Only the member that built the popup decides for it; a group without a popup has nothing
 // whose closing would unlight it, so leaving unlights at once.
-void TOptionGroup::Left(TBoardHighlight* circle) {
-    if (FPopup != nullptr && FPopup->Highlight() == circle) {
+void TOptionGroup::Left(TGroupMember* member) {
+    if (FPopup != nullptr && FPopupOwner == member) {
         if (FPinned)
             return;
         if (tk::PtInRect(FPopup->OuterRect(), tk::CursorPos())) {
@@ -126,26 +171,52 @@ void TOptionGroup::Left(TBoardHighlight* circle) {
             FPopup->Close();
         }
     } else if (FPopup == nullptr) {
-        circle->Unlight();
+        member->SetLit(false);
     }
 }
 
-void TOptionGroup::ShowPopup(TBoardHighlight* circle) {
-    if (FPopup != nullptr) {
-        if (FPopup->Highlight() != circle)
-            return;
-        if (FPopup->isVisible()) {
-            FPopup->raise();
-        } else {
-            FPinned = false;
-            FPopup->show();
-            FPopup->activateWindow(); // a shown window is the active one
-        }
+// An existing popup is shown only for the member that built it (the others reach it through
+// the group walk).
+void TOptionGroup::ShowPopup(TGroupMember* member) {
+    if (FPopup == nullptr) {
+        BuildPopup(member);
         return;
     }
-    FPopup = new TPopupForm(circle, this);
+    if (FPopupOwner != member)
+        return;
+    if (FPopup->isVisible()) {
+        FPopup->raise();
+    } else {
+        FPinned = false;
+        FPopup->show();
+        FPopup->activateWindow(); // a shown window is the active one
+    }
+}
+
+// The popup reports to the group alone: its buttons, its closing and its activation.
+void TOptionGroup::BuildPopup(TGroupMember* member) {
+    QWidget* circle = member->Widget();
+    FPopup = new TPopupForm(circle);
+    FPopupOwner = member;
     FPinned = false;
-    FPopup->Build(circle->RadioPanel(), circle->PlainTitle(), static_cast<int>(FType));
+    connect(FPopup, &TPopupForm::PreviousClicked, this, [this] { StepTo(-1); });
+    connect(FPopup, &TPopupForm::NextClicked, this, [this] { StepTo(1); });
+    connect(FPopup, &TPopupForm::DoneClicked, this, &TOptionGroup::ClosePopup);
+    connect(FPopup, &TPopupForm::ActiveChanged, this, [this](bool active) {
+        if (FPopupOwner != nullptr)
+            SetPopupActive(FPopupOwner, active);
+    });
+    FPopup->SetOnClose([group = QPointer<TOptionGroup>(this)](QObject*, TCloseAction&) {
+        if (group != nullptr)
+            group->PopupClosed();
+    });
+    TPopupPlace place;
+    if (const QWidget* board = circle->parentWidget()) {
+        place.Board = board->geometry();
+        if (FHost != nullptr)
+            place.Saved = FHost->SavedPos();
+    }
+    FPopup->Build(member->RadioPanel(), member->PlainTitle(), static_cast<int>(FType), place);
 }
 
 void TOptionGroup::Pin() {
@@ -159,28 +230,30 @@ void TOptionGroup::Pin() {
         FPopup->activateWindow();
 }
 
+// The popup closed: the entry is unchecked and every member goes dark.
 void TOptionGroup::PopupClosed() {
     SetEntryChecked(false);
     if (FPopup != nullptr) {
         FPopup->SetCloseOnLeave(false);
-        FPopup->Highlight()->Unlight();
+        if (FPopupOwner != nullptr)
+            FPopupOwner->SetLit(false);
     }
-    for (TBoardHighlight* member : Members())
-        member->Unlight();
+    for (TGroupMember* member : Members())
+        member->SetLit(false);
 }
 
 // Each raise moves a circle to the end of the child list, so the walk stays at its index
 // after a member and shortens its end by one: every member is visited once and the members
 // end above all other children in their previous order, `from` just below them.
-void TOptionGroup::SetPopupActive(TBoardHighlight* from, bool value) {
-    from->SetPopupActive(value, false);
-    if (ExactlyAs<TBoardImage>(parent()) == nullptr)
+void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
+    from->ShowPopupActive(value);
+    if (FHost == nullptr)
         return;
     qsizetype end = parent()->children().size();
     for (qsizetype i = 0; i < end;) {
-        QObject* child = parent()->children().at(i);
-        if (child != from && Holds(child)) {
-            static_cast<TBoardHighlight*>(child)->SetPopupActive(value, false);
+        TGroupMember* member = MemberOf(parent()->children().at(i));
+        if (member != nullptr && member != from) {
+            member->ShowPopupActive(value);
             --end;
         } else {
             ++i;
@@ -188,7 +261,7 @@ void TOptionGroup::SetPopupActive(TBoardHighlight* from, bool value) {
     }
 }
 
-void TOptionGroup::BuildMenu(TBoardHighlight* maker, QMenuBar* bar) {
+void TOptionGroup::BuildMenu(TGroupMember* maker, QMenuBar* bar) {
     if (bar == nullptr || FEntry != nullptr)
         return;
     QMenu* item = KindMenu(bar, FType);
@@ -199,12 +272,13 @@ void TOptionGroup::BuildMenu(TBoardHighlight* maker, QMenuBar* bar) {
     const QString stem = maker->IdentTitle().isEmpty() ? kFallbackStem : maker->IdentTitle();
     entry->setObjectName(FreeName(owner, stem));
     // The check mark changes only through SetEntryChecked: a trigger's own toggle is undone
-    // before the handler runs.
+    // before the group hears of the choice.
     entry->setData(QVariant::fromValue(QPointer<TOptionGroup>(this)));
-    connect(entry, &QAction::triggered, maker, [maker, entry](bool checked) {
+    connect(entry, &QAction::triggered, this, [this, entry](bool checked) {
         if (entry->isCheckable())
             entry->setChecked(!checked);
-        maker->MenuItemClick(entry);
+        if (FEntryMaker != nullptr)
+            EntryChosen(FEntryMaker, entry->isChecked());
     });
     item->addAction(entry);
     FEntry = entry;
@@ -228,16 +302,15 @@ void TOptionGroup::ClosePopup() {
         FPopup->Close();
 }
 
-void TOptionGroup::OpenPinned(TBoardHighlight* circle) {
-    circle->Enter(false);
-    Pin();
-    circle->Leave(false);
+void TOptionGroup::EntryChosen(TGroupMember* member, bool checked) {
+    if (checked)
+        ClosePopup();
+    else
+        EnterClickLeave(member, [this] { Pin(); });
 }
 
 void TOptionGroup::StepTo(int offset) {
-    if (FEntry == nullptr)
-        return;
-    if (FKindMenu == nullptr)
+    if (FEntry == nullptr || FKindMenu == nullptr)
         return;
     const QList<QAction*> entries = FKindMenu->actions();
     const qsizetype n = entries.size();
@@ -247,5 +320,5 @@ void TOptionGroup::StepTo(int offset) {
     QAction* target = entries.at(((j + offset) % n + n) % n);
     ClosePopup();
     if (TOptionGroup* group = GroupOfEntry(target); group != nullptr && group->FEntryMaker)
-        group->OpenPinned(group->FEntryMaker);
+        group->EntryChosen(group->FEntryMaker, false);
 }

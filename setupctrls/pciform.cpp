@@ -25,16 +25,16 @@ TPCIForm::TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent clos
     const TMemoAndClose body =
         BuildMemoAndClose(this, QStringLiteral("PCIMemo"), kButtonLeft, TClosePlace::AsBuilt,
                           QStringLiteral("Close"), std::move(closeClick));
-    PCIMemo = body.Memo;
-    CloseButton = body.CloseButton;
-    PCIMemo->setFont(tk::KitFont(QStringLiteral("Tahoma"), kMemoPointSize, true));
+    FPCIMemo = body.Memo;
+    FCloseButton = body.CloseButton;
+    FPCIMemo->setFont(tk::KitFont(QStringLiteral("Tahoma"), kMemoPointSize, true));
 }
 
 QStringList TPCIForm::Lines() const {
-    const QString text = PCIMemo->toPlainText();
+    const QString text = FPCIMemo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void TPCIForm::SetLines(const QStringList& lines) {
-    PCIMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    FPCIMemo->setPlainText(lines.join(QLatin1Char('\n')));
 }

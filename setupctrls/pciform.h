@@ -44,6 +44,10 @@ public:
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
 
-    QPlainTextEdit* PCIMemo = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPlainTextEdit* PCIMemo() const { return FPCIMemo; }
+    QPushButton* CloseButton() const { return FCloseButton; }
+
+private:
+    QPlainTextEdit* FPCIMemo = nullptr;
+    QPushButton* FCloseButton = nullptr;
 };

@@ -12,10 +12,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/kittypes.h"
-#include "setupctrls/optiongroup.h"
 #include "setupctrls/radiopanel.h"
 #include "toolkit/anchors.h"
 #include "toolkit/arith.h"
@@ -92,10 +88,10 @@ QPoint KeepPopupOnScreen(const QRect& frame, const QSize& screen) {
             ClampToScreen(frame.top(), frame.height(), screen.height())};
 }
 
-TPopupForm::TPopupForm(TBoardHighlight* owner, TOptionGroup* group)
+TPopupForm::TPopupForm(QWidget* owner)
     : tk::TForm(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      FHighlight(owner), FGroup(group) {
+      FHighlight(owner) {
     SetFrameKind(tk::TFrameKind::Tool);
     FFrameWatch.setInterval(kFrameWatchMilliseconds);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::FrameWatchTick);
@@ -106,8 +102,13 @@ TPopupForm::TPopupForm(TBoardHighlight* owner, TOptionGroup* group)
     setAttribute(Qt::WA_WindowPropagation, true);
 }
 
-void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
-    TPopupPlace place;
+// The panel's controls are destroyed after this body, and a control holding the focus moves
+// it out as it goes: the half-destroyed popup must not hear of it.
+TPopupForm::~TPopupForm() {
+    disconnect(FFocusWatch);
+}
+
+void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag, TPopupPlace place) {
     int memoHeight = kBareMemoHeight;
     FPanel = panel;
     if (panel != nullptr) {
@@ -129,17 +130,7 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     setMinimumSize(size());
     SetTag(tag);
 
-    if (const QWidget* board = FHighlight->parentWidget()) {
-        place.Board = board->geometry();
-        if (const auto* image = ExactlyAs<TBoardImage>(board))
-            place.Saved = QPoint(image->SavedLeft(), image->SavedTop());
-    }
     move(PopupOrigin(place));
-
-    SetOnClose([this](QObject* /*sender*/, TCloseAction& /*action*/) {
-        if (FGroup != nullptr)
-            FGroup->PopupClosed();
-    });
     BuildControls(memoHeight);
     if (panel != nullptr) {
         FMemo->setPlainText(panel->Lines().join(QLatin1Char('\n')));
@@ -151,6 +142,8 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     KeepOnScreen();
     FClampedWith = FrameMargins();
     show();
+    FFocusWatch =
+        connect(windowHandle(), &QWindow::focusObjectChanged, this, &TPopupForm::FollowPanelFocus);
     activateWindow(); // a shown window is the active one; the focus below then counts
     if (panel != nullptr)
         FirstFocusable(panel)->setFocus();
@@ -167,12 +160,10 @@ void TPopupForm::BuildControls(int memoHeight) {
     QWidget* client = ClientArea();
     const int buttonsTop = ch - kButtonsFromBottom;
 
-    PopupStatus = new QStatusBar(client);
-    PopupStatus->setObjectName(QStringLiteral("PopupStatus"));
-    PopupStatus->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-    PopupStatus->addWidget(new QLabel(PopupStatus), 1);
-    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
-    tk::SetAnchors(PopupStatus, tk::akLeft | tk::akRight | tk::akBottom);
+    FStatusBar = new QStatusBar(client);
+    FStatusBar->setObjectName(QStringLiteral("PopupStatus"));
+    FStatusBar->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
+    tk::SetAnchors(FStatusBar, tk::akLeft | tk::akRight | tk::akBottom);
 
     const auto makeButton = [&](const char* name, const QString& caption, int left,
                                 tk::TAnchors anchors) {
@@ -188,12 +179,9 @@ void TPopupForm::BuildControls(int memoHeight) {
                              tk::TAnchors(tk::akBottom));
     FDoneButton = makeButton("DoneButton", QStringLiteral("&Done"), cw - kMargin - kButtonWidth,
                              tk::akRight | tk::akBottom);
-    connect(FPreviousButton, &QPushButton::clicked, this,
-            [this] { FHighlight->PreviousButtonClick(FPreviousButton); });
-    connect(FNextButton, &QPushButton::clicked, this,
-            [this] { FHighlight->NextButtonClick(FNextButton); });
-    connect(FDoneButton, &QPushButton::clicked, this,
-            [this] { FHighlight->DoneButtonClick(FDoneButton); });
+    connect(FPreviousButton, &QPushButton::clicked, this, &TPopupForm::PreviousClicked);
+    connect(FNextButton, &QPushButton::clicked, this, &TPopupForm::NextClicked);
+    connect(FDoneButton, &QPushButton::clicked, this, &TPopupForm::DoneClicked);
 
     auto* memo = new tk::TMemo(client);
     memo->SetReadOnly(true);
@@ -229,8 +217,19 @@ bool TPopupForm::event(QEvent* event) {
         const bool active = event->type() == QEvent::WindowActivate;
         if (!active || isVisible())
             ReportActivation(active);
+        FollowPanelFocus();
     }
     return tk::TForm::event(event);
+}
+
+void TPopupForm::FollowPanelFocus() {
+    const QWidget* focus = focusWidget();
+    const bool focused = FPanel != nullptr && isActiveWindow() && focus != nullptr &&
+                         (focus == FPanel || FPanel->isAncestorOf(focus));
+    if (focused == FPanelFocused)
+        return;
+    FPanelFocused = focused;
+    tk::Fire(focused ? FPanel->OnEnter() : FPanel->OnExit(), FPanel);
 }
 
 void TPopupForm::ReportActivation(bool active) {
@@ -239,8 +238,7 @@ void TPopupForm::ReportActivation(bool active) {
 }
 
 void TPopupForm::Activated(bool active) {
-    if (FGroup != nullptr)
-        FGroup->SetPopupActive(FHighlight, active);
+    emit ActiveChanged(active);
 }
 
 void TPopupForm::WMActivate(tk::TMessage& message) {

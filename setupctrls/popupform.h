@@ -8,12 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "setupctrls/optiongroup.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/message.h"
 
-class TBoardHighlight;
 class TRadioPanel;
 
 // What closing a form does after its OnClose handler: nothing, or hide it.
@@ -42,35 +40,34 @@ QPoint KeepPopupOnScreen(const QRect& frame, const QSize& screen);
 // option and the popup's description is the panel's text.
 //
 // The circle that builds it owns it: the popup is a Qt::Tool child of that circle, so it is a
-// top-level window of its own that goes with the circle. Its buttons, activation, closing and
-// the mouse leaving it are reported to the circle's option group. Left, Top, Width and Height
-// are the outer frame (TForm::OuterRect).
+// top-level window of its own that goes with the circle. Its buttons and activation are
+// signals and its closing is OnClose, which the circle's option group takes. While the popup is
+// the active window, the focus coming into its panel from outside fires the panel's OnEnter and
+// leaving it OnExit. Left, Top, Width and Height are the outer frame (TForm::OuterRect).
 class TPopupForm : public tk::TForm {
     Q_OBJECT
 public:
     using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
 
-    TPopupForm(TBoardHighlight* owner, TOptionGroup* group);
-
-    QStatusBar* PopupStatus = nullptr;
+    explicit TPopupForm(QWidget* owner);
+    ~TPopupForm() override;
 
     // The circle that built the popup and owns it.
-    TBoardHighlight* Highlight() const { return FHighlight; }
+    QWidget* Highlight() const { return FHighlight; }
     // Set when the mouse moved from the circle into the popup: leaving the popup closes it.
     bool CloseOnLeave() const { return FCloseOnLeave; }
     void SetCloseOnLeave(bool value);
 
-    // The circle is going away: nothing more is reported to its group.
-    void ForgetGroup() { FGroup = nullptr; }
-
-    // Builds the popup around `panel` (null for none) with its controls, places it and shows
-    // it with the focus in the panel. The panel moves into the popup for good.
-    void Build(TRadioPanel* panel, const QString& caption, int tag);
+    // Builds the popup around `panel` (null for none) with its controls, places it (by `place`,
+    // whose Panel it fills in) and shows it with the focus in the panel. The panel moves into
+    // the popup for good.
+    void Build(TRadioPanel* panel, const QString& caption, int tag, TPopupPlace place);
 
     QPlainTextEdit* Memo() const { return FMemo; }
     QPushButton* PreviousButton() const { return FPreviousButton; }
     QPushButton* NextButton() const { return FNextButton; }
     QPushButton* DoneButton() const { return FDoneButton; }
+    QStatusBar* StatusBar() const { return FStatusBar; }
 
     // Builds the status bar, the buttons and the memo from the client size, in that order.
     // The memo's top follows the "Done" button's top.
@@ -104,6 +101,13 @@ public:
     // How often the cursor is looked at while it is on the window manager's frame.
     static constexpr int kFrameWatchMilliseconds = 20;
 
+signals:
+    void PreviousClicked();
+    void NextClicked();
+    void DoneClicked();
+    // The popup became the active window (true) or stopped being it.
+    void ActiveChanged(bool active);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,7 +116,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Tells the group and the activation handlers.
+    // Tells the group (ActiveChanged) and the activation handlers.
     void ReportActivation(bool active);
     // No leave notice comes when the cursor leaves the popup from the window manager's frame,
     // which is not the popup's own: while the cursor is on the frame, the popup looks at it
@@ -126,13 +130,18 @@ private:
     void FrameKnown();
     // Raises OnClose; true when the window is to be hidden.
     bool CloseAllowed();
+    // Fires the panel's OnEnter when the focus has come into it from outside (from another
+    // control or another window), OnExit when it has left.
+    void FollowPanelFocus();
 
-    TBoardHighlight* FHighlight;
+    QWidget* FHighlight;
     QPointer<TRadioPanel> FPanel;
     QTimer FFrameWatch;
     std::optional<QMargins> FClampedWith;
-    QPointer<TOptionGroup> FGroup;
     bool FCloseOnLeave = false;
+    bool FPanelFocused = false;
+    QMetaObject::Connection FFocusWatch;
+    QStatusBar* FStatusBar = nullptr;
     QPlainTextEdit* FMemo = nullptr;
     QPushButton* FPreviousButton = nullptr;
     QPushButton* FNextButton = nullptr;

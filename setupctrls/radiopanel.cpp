@@ -1,6 +1,6 @@
 #include "setupctrls/radiopanel.h"
 
-#include <QApplication>
+#include <QChildEvent>
 #include <QPainter>
 
 #include "setupctrls/twojumper.h"
@@ -15,17 +15,9 @@ TRadioPanel::TRadioPanel(QWidget* parent) : QWidget(parent) {
     SetAnchors(tk::kDefaultAnchors);
     resize(kDefaultWidth, kDefaultHeight);
     setVisible(false);
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
 }
 
-// The panel's controls are destroyed after this body, and a control holding the focus moves
-// it out as it goes: the application-wide connection must end before the panel is half
-// destroyed.
-TRadioPanel::~TRadioPanel() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        disconnect(app, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
-}
+TRadioPanel::~TRadioPanel() = default;
 
 void TRadioPanel::SetLines(const QStringList& value) {
     FLines = value;
@@ -48,6 +40,8 @@ void TRadioPanel::SetColor(tk::TColor value) {
     if (FColor == value)
         return;
     FColor = value;
+    for (QObject* child : children())
+        ColourJumper(child, true);
     update();
 }
 
@@ -73,17 +67,32 @@ void TRadioPanel::JumperClicked(TTwoJumper* jumper) {
         tk::Fire(FOnRadioChange, jumper);
 }
 
-bool TRadioPanel::Holds(const QWidget* widget) const {
-    return widget != nullptr && (widget == this || isAncestorOf(widget));
+void TRadioPanel::ColourJumper(QObject* child, bool held) const {
+    if (auto* jumper = qobject_cast<TJumperControl*>(child))
+        jumper->SetBackgroundColor(held ? FColor : tk::clBtnFace);
 }
 
-void TRadioPanel::FocusChanged(QWidget* old, QWidget* now) {
-    const bool wasIn = Holds(old);
-    const bool isIn = Holds(now);
-    if (isIn && !wasIn)
-        tk::Fire(FOnEnter, this);
-    else if (wasIn && !isIn)
-        tk::Fire(FOnExit, this);
+// A jumper made with the panel as its parent is announced before it is built; it is coloured
+// when it is polished, before its first paint. Only a panel of this very class runs the radio
+// rule.
+bool TRadioPanel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+        ColourJumper(static_cast<QChildEvent*>(event)->child(), true);
+        break;
+    case QEvent::ChildRemoved:
+        ColourJumper(static_cast<QChildEvent*>(event)->child(), false);
+        break;
+    default:
+        if (event->type() == TJumperClickedEvent::Type()) {
+            if (FRadioEnabled && ExactlyAs<TRadioPanel>(this) != nullptr)
+                JumperClicked(static_cast<TJumperClickedEvent*>(event)->Jumper);
+            return true;
+        }
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void TRadioPanel::paintEvent(QPaintEvent* /*event*/) {

@@ -9,6 +9,7 @@
 #include "toolkit/events.h"
 
 class QPlainTextEdit;
+class TJumperControl;
 class TTwoJumper;
 
 // The option panel: a borderless panel holding the controls of one option (a drop-down list,
@@ -16,7 +17,8 @@ class TTwoJumper;
 // shows the panel puts into a memo below it. It is created hidden; the popup later moves it
 // into itself (MoveIntoPopup) and names its memo (SetPopupMemo).
 //
-// With RadioEnabled, its two-pin jumpers form a radio group (JumperClicked).
+// With RadioEnabled, its two-pin jumpers form a radio group (JumperClicked). The drawn jumpers
+// it holds take its Color as their BackgroundColor.
 class TRadioPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
@@ -63,7 +65,8 @@ public:
     void SetOnActivate(tk::TNotifyEvent handler) { FOnActivate = std::move(handler); }
     const tk::TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
     void SetOnDeactivate(tk::TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
-    // The input focus moved into the panel (or one of its controls) from outside it, or left.
+    // The input focus moved into the panel (or one of its controls) from outside it, or left;
+    // fired by the popup that carries the panel.
     const tk::TNotifyEvent& OnEnter() const { return FOnEnter; }
     void SetOnEnter(tk::TNotifyEvent handler) { FOnEnter = std::move(handler); }
     const tk::TNotifyEvent& OnExit() const { return FOnExit; }
@@ -87,11 +90,12 @@ public:
     void SetPopupMemo(QPlainTextEdit* memo) { FMemo = memo; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FocusChanged(QWidget* old, QWidget* now);
-    bool Holds(const QWidget* widget) const;
+    // Gives the jumper the panel's Color (or the button face, when it leaves the panel).
+    void ColourJumper(QObject* child, bool held) const;
 
     QPlainTextEdit* FMemo = nullptr;
     bool FInPopup = false;

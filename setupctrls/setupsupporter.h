@@ -12,7 +12,6 @@
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
-#include "toolkit/message.h"
 
 class QAbstractButton;
 class QComboBox;

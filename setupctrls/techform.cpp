@@ -8,7 +8,7 @@ TTechForm::TTechForm(QWidget* owner, const QString& text, tk::TNotifyEvent close
     const TMemoAndClose body = BuildMemoAndClose(this, QStringLiteral("TechMemo"), kButtonLeft,
                                                  TClosePlace::CentredAfterFit,
                                                  QStringLiteral("&Close"), std::move(closeClick));
-    TechMemo = body.Memo;
-    CloseButton = body.CloseButton;
-    TechMemo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    FTechMemo = body.Memo;
+    FCloseButton = body.CloseButton;
+    FTechMemo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -19,6 +19,10 @@ public:
     // `text` breaks its lines with CR LF.
     TTechForm(QWidget* owner, const QString& text, tk::TNotifyEvent closeClick);
 
-    QPlainTextEdit* TechMemo = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPlainTextEdit* TechMemo() const { return FTechMemo; }
+    QPushButton* CloseButton() const { return FCloseButton; }
+
+private:
+    QPlainTextEdit* FTechMemo = nullptr;
+    QPushButton* FCloseButton = nullptr;
 };

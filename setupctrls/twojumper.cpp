@@ -1,7 +1,13 @@
 #include "setupctrls/twojumper.h"
 
+#include <QCoreApplication>
+
 #include "setupctrls/jumperpainting.h"
-#include "setupctrls/radiopanel.h"
+
+QEvent::Type TJumperClickedEvent::Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 TTwoJumper::TTwoJumper(QWidget* parent)
     : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}
@@ -18,8 +24,10 @@ void TTwoJumper::SetClosed(bool value) {
 void TTwoJumper::Click() {
     FClosed = !FClosed;
     StateChanged();
-    if (auto* panel = ExactlyAs<TRadioPanel>(parentWidget()); panel && panel->RadioEnabled())
-        panel->JumperClicked(this);
+    if (QWidget* parent = parentWidget()) {
+        TJumperClickedEvent clicked(this);
+        QCoreApplication::sendEvent(parent, &clicked);
+    }
     FireOnClick();
 }
 

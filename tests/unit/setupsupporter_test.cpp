@@ -347,7 +347,7 @@ TEST_F(SupporterTest, CloseButtonHidesItsWindowOnly) {
     TTechForm* tech = supporter->TechForm();
     tech->show();
     supporter->HelpForm()->show();
-    tech->CloseButton->click();
+    tech->CloseButton()->click();
     EXPECT_FALSE(tech->isVisible());
     EXPECT_TRUE(supporter->HelpForm()->isVisible());
 }
