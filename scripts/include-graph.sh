@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the include graph of the component kit (setupctrls/), one "file -> included file"
-# line per arrow between its files, and exits 1 when the arrows form a cycle (printing it).
+# line per arrow between its files, and exits 1 when the arrows form a cycle or an arrow runs
+# from a room of the kit up to a room above it (printing what is wrong).
 # Usage: scripts/include-graph.sh [repository root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -28,6 +29,20 @@ for f in files:
 for src in sorted(edges):
     for dst in sorted(edges[src]):
         print(f"{src} -> {dst}")
+
+# The rooms from the top down; the files directly in setupctrls/ are the kit's top.
+ROOMS = ["setupctrls", "setupctrls/supporter", "setupctrls/board", "setupctrls/panels",
+         "setupctrls/common"]
+
+def level(unit):
+    room = str(pathlib.Path(unit).parent)
+    return ROOMS.index(room) if room in ROOMS else -1
+
+upward = [(s, d) for s in edges for d in edges[s] if level(s) < 0 or level(d) < level(s)]
+for src, dst in sorted(upward):
+    print(f"upward or outside the rooms: {src} -> {dst}", file=sys.stderr)
+if upward:
+    sys.exit(1)
 
 # Depth-first search with colours; a grey node reached again closes a cycle.
 WHITE, GREY, BLACK = 0, 1, 2

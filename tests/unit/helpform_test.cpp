@@ -6,12 +6,12 @@
 #include <QTextDocument>
 
 #include "app/mainform.h"
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/helpform.h"
-#include "setupctrls/popupform.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/supporttexts.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/popupform.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/setupsupporter.h"
+#include "setupctrls/supporter/supporttexts.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 #include "toolkit/fontfamilies.h"

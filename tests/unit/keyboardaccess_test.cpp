@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "setupctrls/focusoutline.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/board/focusoutline.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/highlightfixture.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <climits>
 
-#include "setupctrls/helpform.h"
-#include "setupctrls/pciform.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/techform.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/pciform.h"
+#include "setupctrls/supporter/setupsupporter.h"
+#include "setupctrls/supporter/techform.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/combobox.h"
 

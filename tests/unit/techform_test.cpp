@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "setupctrls/supporttexts.h"
-#include "setupctrls/techform.h"
+#include "setupctrls/supporter/supporttexts.h"
+#include "setupctrls/supporter/techform.h"
 #include "tests/unit/testsupport.h"
 
 namespace {
