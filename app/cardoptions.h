@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "setupctrls/kittypes.h"
+#include "setupctrls/common/kittypes.h"
 
 // The card's options, described once: what each option is called, its entries, how its jumpers
 // are drawn for each entry and which jumper to set on the card for each port. Everything that

@@ -7,9 +7,9 @@
 #include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/sheet/sheetcommand.h"
-#include "setupctrls/boardhighlight.h"
+#include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/kitaccessibility.h"
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
 #ifdef QX_TEST_HOOKS
 #include "app/testhooks.h"
@@ -36,11 +36,8 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
                 QCoreApplication::quit();
                 return;
             }
-            for (auto* circle : mainForm.findChildren<TBoardHighlight*>()) {
-                circle->Enter(false);
-                circle->Click();
-                circle->Leave(false);
-            }
+            for (auto* circle : mainForm.findChildren<TBoardHighlight*>())
+                circle->Press();
             *popupsOpened = true;
         });
 }

@@ -3,8 +3,8 @@
 // panel selects the entry that the drawing shows at that moment (so list and drawing never
 // contradict each other). The card's description of each option drives all three.
 #include "app/mainform.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "app/mainform.h"
-#include "setupctrls/boardhighlight.h"
+#include "setupctrls/board/boardhighlight.h"
 #include "toolkit/cursor.h"
 #include "toolkit/jpegdecoder.h"
 

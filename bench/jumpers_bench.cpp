@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "setupctrls/jumperpainting.h"
+#include "setupctrls/panels/jumperpainting.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "bench/benchsupport.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/shadering.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/shadering.h"
 #include "toolkit/colors.h"
 
 namespace {

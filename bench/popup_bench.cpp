@@ -11,8 +11,8 @@
 
 #include "app/mainform.h"
 #include "bench/benchsupport.h"
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/popupform.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/popupform.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/jumpercontrol.h"
-#include "setupctrls/popupform.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/popupform.h"
+#include "setupctrls/panels/jumpercontrol.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <QFile>
 
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/highlighttype.h"
-#include "setupctrls/jumpercontrol.h"
-#include "setupctrls/kittypes.h"
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/highlighttype.h"
+#include "setupctrls/common/kittypes.h"
+#include "setupctrls/panels/jumpercontrol.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/layoutclasses.h"
 #include "toolkit/messagebox.h"
 

@@ -15,9 +15,6 @@ struct TMessage {
 };
 
 constexpr uint32_t WM_ACTIVATE = 0x0006;
-constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
-constexpr uint32_t WM_LBUTTONUP = 0x0202;
-constexpr uint32_t WM_QUERYNEWPALETTE = 0x030F;
 constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t CM_MOUSEENTER = 0xB013;
 constexpr uint32_t CM_MOUSELEAVE = 0xB014;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "setupctrls/jumperpainting.h"
+#include "setupctrls/panels/jumperpainting.h"
 
 namespace sheet {
 

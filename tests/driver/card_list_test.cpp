@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "driver/llqlxdrv.h"
-#include "setupctrls/pciform.h"
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporter/pciform.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "setupctrls/shadering.h"
+#include "setupctrls/board/shadering.h"
 #include "tests/unit/highlightfixture.h"
 #include "toolkit/jpegdecoder.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "setupctrls/boardimage.h"
+#include "setupctrls/board/boardimage.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/form.h"
 

@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporter/buttononclick.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 #include "toolkit/combobox.h"
@@ -55,7 +56,8 @@ protected:
                 resultBox[i]->addItem(QStringLiteral("item %1").arg(item));
             resultBox[i]->SetItemIndex(2);
             runButton[i] = new QPushButton(QStringLiteral("Stop"), form.ClientArea());
-            QObject::connect(runButton[i], &QPushButton::clicked, [this] { ++stopClicks; });
+            SetButtonOnClick(runButton[i], [this](QObject*) { ++stopClicks; });
+            QObject::connect(runButton[i], &QPushButton::clicked, [this] { ++otherClicks; });
             hideOnPass[i] = new QWidget(form.ClientArea());
             EXPECT_TRUE(supporter->AddCalibEntry(&resultBox[i], &runButton[i], &hideOnPass[i]));
         }
@@ -89,6 +91,7 @@ protected:
     QWidget* hideOnPass[kEntries] = {};
     int passes = 0;
     int stopClicks = 0;
+    int otherClicks = 0; // a connection of its own, not the button's OnClick
     QList<QObject*> startClicks;
     QList<int> answers;
     QList<Box> boxes;
@@ -172,6 +175,7 @@ TEST_F(CalibrationTest, NoChannelsFailAtOnceAndCancelStops) {
     }
     EXPECT_EQ(stopClicks, 0); // the page's old click handler gave way
     EXPECT_EQ(startClicks, QList<QObject*>({runButton[0], runButton[1]}));
+    EXPECT_EQ(otherClicks, kEntries); // no other connection of the buttons did
 }
 
 TEST_F(CalibrationTest, RetryRunsAgainFromTheNextTick) {

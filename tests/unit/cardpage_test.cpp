@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "app/mainform.h"
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
 #include "setupctrls/kitlayout.h"
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 #include "toolkit/layoutclasses.h"

@@ -16,8 +16,8 @@
 #include "app/sheet/sheetdocument.h"
 #include "app/sheet/sheetform.h"
 #include "app/sheet/sheetrecord.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 
 using namespace sheet;
 

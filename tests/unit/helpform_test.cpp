@@ -6,12 +6,12 @@
 #include <QTextDocument>
 
 #include "app/mainform.h"
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/helpform.h"
-#include "setupctrls/popupform.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/supporttexts.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/popupform.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/setupsupporter.h"
+#include "setupctrls/supporter/supporttexts.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 #include "toolkit/fontfamilies.h"
@@ -154,23 +154,23 @@ TEST(HelpForm, GeometryForTheScreen) {
         THelpForm help(&owner, HelpRtf(pageValues()), c.screen);
         const QString at = QStringLiteral("%1x%2").arg(c.screen.width()).arg(c.screen.height());
         EXPECT_EQ(help.ClientArea()->size(), c.client) << at.toStdString();
-        EXPECT_EQ(help.HelpRich->geometry(), c.rich) << at.toStdString();
-        EXPECT_EQ(help.StartButton->geometry(), c.button) << at.toStdString();
-        EXPECT_EQ(help.HelpLabel->geometry(),
-                  QRect(0, 0, c.client.width(), QFontMetrics(help.HelpLabel->font()).height()));
+        EXPECT_EQ(help.HelpRich()->geometry(), c.rich) << at.toStdString();
+        EXPECT_EQ(help.StartButton()->geometry(), c.button) << at.toStdString();
+        EXPECT_EQ(help.HelpLabel()->geometry(),
+                  QRect(0, 0, c.client.width(), QFontMetrics(help.HelpLabel()->font()).height()));
         help.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
         EXPECT_EQ(help.size(), c.client) << at.toStdString();
-        EXPECT_EQ(help.HelpRich->geometry(), c.rich) << at.toStdString();
-        EXPECT_EQ(help.StartButton->geometry(), c.button) << at.toStdString();
+        EXPECT_EQ(help.HelpRich()->geometry(), c.rich) << at.toStdString();
+        EXPECT_EQ(help.StartButton()->geometry(), c.button) << at.toStdString();
 
         // Growing the window grows the text, keeps the button centred at the bottom.
         help.resize(c.client + QSize(100, 40));
         ASSERT_TRUE(testsupport::WaitFor([&] { return help.ClientArea()->size() == help.size(); }));
-        EXPECT_EQ(help.HelpRich->geometry(), c.rich.adjusted(0, 0, 100, 40));
-        EXPECT_EQ(help.StartButton->y(), c.button.y() + 40);
-        EXPECT_NEAR(help.StartButton->geometry().center().x(), help.width() / 2, 1);
-        EXPECT_EQ(help.HelpLabel->width(), help.width());
+        EXPECT_EQ(help.HelpRich()->geometry(), c.rich.adjusted(0, 0, 100, 40));
+        EXPECT_EQ(help.StartButton()->y(), c.button.y() + 40);
+        EXPECT_NEAR(help.StartButton()->geometry().center().x(), help.width() / 2, 1);
+        EXPECT_EQ(help.HelpLabel()->width(), help.width());
     }
 }
 
@@ -185,34 +185,34 @@ TEST(HelpForm, WindowAndControls) {
     EXPECT_NE(help.windowType(), Qt::Tool); // the ordinary sizeable frame
     EXPECT_EQ(help.Position(), poMainFormCenter);
 
-    ASSERT_NE(help.HelpLabel, nullptr);
-    EXPECT_EQ(help.HelpLabel->objectName(), QStringLiteral("HelpLabel"));
-    EXPECT_EQ(help.HelpLabel->text(), QStringLiteral("How to use this program"));
-    EXPECT_EQ(help.HelpLabel->Alignment(), tk::taCenter);
-    EXPECT_EQ(help.HelpLabel->font().family(), tk::InstalledFamily(QStringLiteral("Verdana")));
-    EXPECT_EQ(help.HelpLabel->font().pointSize(), 12);
-    EXPECT_TRUE(help.HelpLabel->font().bold());
+    ASSERT_NE(help.HelpLabel(), nullptr);
+    EXPECT_EQ(help.HelpLabel()->objectName(), QStringLiteral("HelpLabel"));
+    EXPECT_EQ(help.HelpLabel()->text(), QStringLiteral("How to use this program"));
+    EXPECT_EQ(help.HelpLabel()->Alignment(), tk::taCenter);
+    EXPECT_EQ(help.HelpLabel()->font().family(), tk::InstalledFamily(QStringLiteral("Verdana")));
+    EXPECT_EQ(help.HelpLabel()->font().pointSize(), 12);
+    EXPECT_TRUE(help.HelpLabel()->font().bold());
 
-    ASSERT_NE(help.HelpRich, nullptr);
-    EXPECT_EQ(help.HelpRich->objectName(), QStringLiteral("HelpRich"));
-    EXPECT_TRUE(help.HelpRich->isReadOnly());
-    EXPECT_EQ(help.HelpRich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(help.HelpRich->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.HelpRich->palette().color(QPalette::Base), QColor(221, 221, 221));
+    ASSERT_NE(help.HelpRich(), nullptr);
+    EXPECT_EQ(help.HelpRich()->objectName(), QStringLiteral("HelpRich"));
+    EXPECT_TRUE(help.HelpRich()->isReadOnly());
+    EXPECT_EQ(help.HelpRich()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(help.HelpRich()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(help.HelpRich()->palette().color(QPalette::Base), QColor(221, 221, 221));
 
-    ASSERT_NE(help.StartButton, nullptr);
-    EXPECT_EQ(help.StartButton->objectName(), QStringLiteral("StartButton"));
-    EXPECT_EQ(help.StartButton->text(), QStringLiteral("&Start"));
-    EXPECT_EQ(help.DefaultButton(), help.StartButton);
-    EXPECT_EQ(help.CancelButton(), help.StartButton);
+    ASSERT_NE(help.StartButton(), nullptr);
+    EXPECT_EQ(help.StartButton()->objectName(), QStringLiteral("StartButton"));
+    EXPECT_EQ(help.StartButton()->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(help.DefaultButton(), help.StartButton());
+    EXPECT_EQ(help.CancelButton(), help.StartButton());
     help.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    EXPECT_EQ(help.focusWidget(), help.StartButton);
-    EXPECT_EQ(help.HelpRich->textCursor().position(), 0); // the text opens at its start
-    EXPECT_EQ(help.HelpRich->verticalScrollBar()->value(), 0);
-    EXPECT_GT(help.HelpRich->verticalScrollBar()->maximum(), 0);
-    QTest::keyClick(help.StartButton, Qt::Key_Tab);
-    EXPECT_EQ(help.focusWidget(), help.HelpRich);
+    EXPECT_EQ(help.focusWidget(), help.StartButton());
+    EXPECT_EQ(help.HelpRich()->textCursor().position(), 0); // the text opens at its start
+    EXPECT_EQ(help.HelpRich()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(help.HelpRich()->verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(help.StartButton(), Qt::Key_Tab);
+    EXPECT_EQ(help.focusWidget(), help.HelpRich());
 }
 
 // The text shows a 16 pt bold title, 12 pt dark grey paragraphs in Verdana and the kinds of
@@ -220,7 +220,7 @@ TEST(HelpForm, WindowAndControls) {
 TEST(HelpForm, TextFormatting) {
     tk::TForm owner;
     THelpForm help(&owner, HelpRtf(pageValues()), QSize(800, 600));
-    const QTextDocument& doc = *help.HelpRich->document();
+    const QTextDocument& doc = *help.HelpRich()->document();
     EXPECT_EQ(doc.begin().text(), QStringLiteral("QUELMAR QX-LINK-2 Series Settings Program"));
     const QColor grey(64, 64, 64), yellow(255, 255, 64), blue(64, 64, 255), red(255, 64, 64);
 
@@ -266,19 +266,19 @@ TEST_F(HelpFormTest, StartOpensTheFirstCirclesPopupPinned) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
         switch (way) {
         case Click:
-            QTest::mouseClick(help->StartButton, Qt::LeftButton);
+            QTest::mouseClick(help->StartButton(), Qt::LeftButton);
             break;
         case Return:
-            QTest::keyClick(help->StartButton, Qt::Key_Return);
+            QTest::keyClick(help->StartButton(), Qt::Key_Return);
             break;
         case Enter:
-            QTest::keyClick(help->StartButton, Qt::Key_Enter);
+            QTest::keyClick(help->StartButton(), Qt::Key_Enter);
             break;
         case Escape:
-            QTest::keyClick(help->StartButton, Qt::Key_Escape);
+            QTest::keyClick(help->StartButton(), Qt::Key_Escape);
             break;
         case ReturnInText:
-            QTest::keyClick(help->HelpRich, Qt::Key_Return);
+            QTest::keyClick(help->HelpRich(), Qt::Key_Return);
             break;
         }
         EXPECT_FALSE(help->isVisible()) << way;
@@ -297,7 +297,7 @@ TEST_F(HelpFormTest, StartFindsABoardOfADerivedClassOnly) {
     tk::TApplication::Instance().SetMainForm(&main);
     THelpForm help(&main, HelpRtf(pageValues()), QSize(800, 600));
     help.show();
-    help.StartButton->click();
+    help.StartButton()->click();
     EXPECT_FALSE(help.isVisible());
 
     auto* board = new TDerivedBoard(main.ClientArea());
@@ -307,7 +307,7 @@ TEST_F(HelpFormTest, StartFindsABoardOfADerivedClassOnly) {
     int clicks = 0;
     circle->SetOnClick([&](QObject*) { ++clicks; });
     help.show();
-    help.StartButton->click();
+    help.StartButton()->click();
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(clicks, 1);
 }
@@ -321,13 +321,13 @@ TEST_F(HelpFormTest, ShownCentredOverTheMainFormAndTheCloseBoxOnlyHides) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     EXPECT_EQ(help->frameGeometry().center(), main.frameGeometry().center());
 
-    const QString text = help->HelpRich->toPlainText();
+    const QString text = help->HelpRich()->toPlainText();
     EXPECT_TRUE(help->close());
     testsupport::FlushPaints();
     ASSERT_FALSE(help.isNull());
     EXPECT_FALSE(help->isVisible());
     help->show();
-    EXPECT_EQ(help->HelpRich->toPlainText(), text);
+    EXPECT_EQ(help->HelpRich()->toPlainText(), text);
 }
 
 #include "helpform_test.moc"

@@ -10,10 +10,10 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/popupform.h"
-#include "setupctrls/radiopanel.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/popupform.h"
+#include "setupctrls/panels/radiopanel.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "setupctrls/jumperpainting.h"
+#include "setupctrls/panels/jumperpainting.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/canvas.h"
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "setupctrls/focusoutline.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/board/focusoutline.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/highlightfixture.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
@@ -186,13 +186,13 @@ TEST_F(FocusPage, PopupNamesItsListDescribesItselfAndHidesTheStatusBar) {
     QList<QObject*> exposed;
     for (int i = 0; i < client->childCount(); ++i)
         exposed << client->child(i)->object();
-    EXPECT_FALSE(exposed.contains(popup->PopupStatus));
+    EXPECT_FALSE(exposed.contains(popup->StatusBar()));
     EXPECT_TRUE(exposed.contains(clockPanel));
     EXPECT_TRUE(exposed.contains(popup->Memo()));
     EXPECT_TRUE(exposed.contains(popup->DoneButton()));
     for (int i = 0; i < client->childCount(); ++i)
         EXPECT_EQ(client->indexOfChild(client->child(i)), i);
-    EXPECT_EQ(client->indexOfChild(QAccessible::queryAccessibleInterface(popup->PopupStatus)), -1);
+    EXPECT_EQ(client->indexOfChild(QAccessible::queryAccessibleInterface(popup->StatusBar())), -1);
 
     // Each button has an accelerator.
     for (QPushButton* button : {popup->PreviousButton(), popup->NextButton(), popup->DoneButton()})

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "setupctrls/boardimage.h"
+#include "setupctrls/board/boardimage.h"
 #include "toolkit/combobox.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"

@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "app/mainform.h"
-#include "setupctrls/boardhighlight.h"
-#include "setupctrls/boardimage.h"
-#include "setupctrls/helpform.h"
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/boardimage.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <climits>
 
-#include "setupctrls/helpform.h"
-#include "setupctrls/pciform.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/techform.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/pciform.h"
+#include "setupctrls/supporter/setupsupporter.h"
+#include "setupctrls/supporter/techform.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -91,46 +91,46 @@ TEST(PCIForm, WindowControlsAndGeometry) {
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->Position(), poDefaultPosOnly);
 
-    ASSERT_NE(form->PCIMemo, nullptr);
-    EXPECT_EQ(form->PCIMemo->objectName(), QStringLiteral("PCIMemo"));
-    EXPECT_TRUE(form->PCIMemo->isReadOnly());
-    EXPECT_EQ(form->PCIMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form->PCIMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form->PCIMemo->font().family(), tk::InstalledFamily(QStringLiteral("Tahoma")));
-    EXPECT_EQ(form->PCIMemo->font().pointSize(), 10);
-    EXPECT_TRUE(form->PCIMemo->font().bold());
+    ASSERT_NE(form->PCIMemo(), nullptr);
+    EXPECT_EQ(form->PCIMemo()->objectName(), QStringLiteral("PCIMemo"));
+    EXPECT_TRUE(form->PCIMemo()->isReadOnly());
+    EXPECT_EQ(form->PCIMemo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form->PCIMemo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->PCIMemo()->font().family(), tk::InstalledFamily(QStringLiteral("Tahoma")));
+    EXPECT_EQ(form->PCIMemo()->font().pointSize(), 10);
+    EXPECT_TRUE(form->PCIMemo()->font().bold());
     EXPECT_TRUE(form->Lines().isEmpty());
-    EXPECT_EQ(tk::Anchors(form->PCIMemo), tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    EXPECT_EQ(tk::Anchors(form->PCIMemo()), tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
 
-    ASSERT_NE(form->CloseButton, nullptr);
-    EXPECT_EQ(form->CloseButton->objectName(), QStringLiteral("CloseButton"));
-    EXPECT_EQ(form->CloseButton->text(), QStringLiteral("Close"));
-    EXPECT_EQ(form->CancelButton(), form->CloseButton);
+    ASSERT_NE(form->CloseButton(), nullptr);
+    EXPECT_EQ(form->CloseButton()->objectName(), QStringLiteral("CloseButton"));
+    EXPECT_EQ(form->CloseButton()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(form->CancelButton(), form->CloseButton());
     EXPECT_EQ(form->DefaultButton(), nullptr);
-    EXPECT_EQ(tk::Anchors(form->CloseButton), tk::TAnchors(tk::akBottom));
+    EXPECT_EQ(tk::Anchors(form->CloseButton()), tk::TAnchors(tk::akBottom));
 
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_EQ(form->ClientArea()->size(), QSize(321, 138));
-    EXPECT_EQ(form->PCIMemo->geometry(), QRect(8, 8, 305, 89));
-    EXPECT_EQ(form->CloseButton->geometry(), QRect(123, 105, 73, 25));
-    EXPECT_EQ(form->focusWidget(), form->CloseButton);
+    EXPECT_EQ(form->PCIMemo()->geometry(), QRect(8, 8, 305, 89));
+    EXPECT_EQ(form->CloseButton()->geometry(), QRect(123, 105, 73, 25));
+    EXPECT_EQ(form->focusWidget(), form->CloseButton());
 
     form->resize(421, 178);
     ASSERT_TRUE(testsupport::WaitFor([&] { return form->ClientArea()->width() == 421; }));
-    EXPECT_EQ(form->PCIMemo->geometry(), QRect(8, 8, 405, 129));
-    EXPECT_EQ(form->CloseButton->geometry().top(), 145);
-    EXPECT_EQ(form->CloseButton->size(), QSize(73, 25));
+    EXPECT_EQ(form->PCIMemo()->geometry(), QRect(8, 8, 405, 129));
+    EXPECT_EQ(form->CloseButton()->geometry().top(), 145);
+    EXPECT_EQ(form->CloseButton()->size(), QSize(73, 25));
 
     // Escape presses Close; the handler is told which button.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(form, &escape);
     ASSERT_EQ(closeClicks.size(), 1);
-    EXPECT_EQ(closeClicks[0], form->CloseButton);
+    EXPECT_EQ(closeClicks[0], form->CloseButton());
 
     form->SetLines({QStringLiteral("Card 0"), QStringLiteral("Card 1")});
     EXPECT_EQ(form->Lines(), QStringList({"Card 0", "Card 1"}));
-    EXPECT_EQ(form->PCIMemo->document()->blockCount(), 2);
+    EXPECT_EQ(form->PCIMemo()->document()->blockCount(), 2);
 }
 
 namespace {
@@ -219,7 +219,7 @@ TEST_F(CardListTest, CloseHidesAndTheMenuEntryShowsAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     QAction* entry = file->actions().first();
 
-    list->CloseButton->click();
+    list->CloseButton()->click();
     EXPECT_FALSE(list->isVisible());
     entry->trigger();
     EXPECT_TRUE(list->isVisible());
@@ -268,7 +268,7 @@ TEST_F(CardListTest, HelpTextNamesTheMenuEntry) {
     AddFileMenu(QStringLiteral("&File"));
     supporter->SetOnGetCardString(texts.Handler());
     supporter->CreateSupportForms();
-    EXPECT_TRUE(supporter->HelpForm()->HelpRich->toPlainText().contains(QStringLiteral(
+    EXPECT_TRUE(supporter->HelpForm()->HelpRich()->toPlainText().contains(QStringLiteral(
         "To see a list of QX-LINK-2 cards installed, click \"Display QX-LINK-2 Cards "
         "Installed\" under the File menu.")));
 }

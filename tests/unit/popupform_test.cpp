@@ -1,7 +1,9 @@
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QWindow>
 
 #include "tests/unit/highlightfixture.h"
+#include "toolkit/combobox.h"
 
 using highlighttest::AllPopups;
 using highlighttest::Message;
@@ -59,7 +61,7 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(GeometryOf(popup, "NextButton"), QRect(85, 133, 58, 25));
     EXPECT_EQ(GeometryOf(popup, "DoneButton"), QRect(164, 133, 58, 25));
     EXPECT_EQ(GeometryOf(popup, "PopupStatus"), QRect(0, 158, 228, 19));
-    EXPECT_EQ(popup->PopupStatus, popup->findChild<QStatusBar*>(QStringLiteral("PopupStatus")));
+    EXPECT_EQ(popup->StatusBar(), popup->findChild<QStatusBar*>(QStringLiteral("PopupStatus")));
     EXPECT_EQ(popup->PreviousButton()->text(), QStringLiteral("&Previous"));
     EXPECT_EQ(popup->NextButton()->text(), QStringLiteral("&Next"));
     EXPECT_EQ(popup->DoneButton()->text(), QStringLiteral("&Done"));
@@ -237,6 +239,56 @@ TEST_F(ClockPage, ActivationOfAHiddenPopupIsReportedOnlyWhenItShowsAgain) {
     popup->show();
     EXPECT_TRUE(circle->PopupActive());
     EXPECT_EQ(&circle->CurrentLook(), &circle->BrightBitmap()); // active, the pointer away
+}
+
+// The panel's OnEnter fires when the focus comes into it from outside, from another control of
+// the popup or from another window, and OnExit when it leaves; moving within it says nothing.
+TEST_F(ClockPage, ThePanelHearsTheFocusComingInAndLeaving) {
+    auto* first = new QLineEdit(panel);
+    auto* second = new QLineEdit(panel);
+    second->move(0, 30);
+    QStringList log;
+    panel->SetOnEnter([&](QObject* sender) {
+        EXPECT_EQ(sender, panel);
+        log.append(QStringLiteral("enter"));
+    });
+    panel->SetOnExit([&](QObject* sender) {
+        EXPECT_EQ(sender, panel);
+        log.append(QStringLiteral("exit"));
+    });
+    ShowAndPaint();
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return first->hasFocus(); }));
+    EXPECT_EQ(log, QStringList({QStringLiteral("enter")})); // the popup focuses the panel
+
+    second->setFocus();              // within the panel
+    popup->DoneButton()->setFocus(); // out, to the popup's own button
+    first->setFocus();               // in again
+    form.activateWindow();           // another window
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !popup->isActiveWindow(); }));
+    popup->activateWindow(); // back, the focus still in the panel
+    ASSERT_TRUE(testsupport::WaitFor([&] { return popup->isActiveWindow(); }));
+    EXPECT_EQ(log,
+              QStringList({QStringLiteral("enter"), QStringLiteral("exit"), QStringLiteral("enter"),
+                           QStringLiteral("exit"), QStringLiteral("enter")}));
+}
+
+// A list holding the focus moves it out as the popup is destroyed with its circle: the
+// half-destroyed panel must not hear of it.
+TEST_F(ClockPage, DestroyingThePopupReportsNoFocusLeaving) {
+    auto* list = new tk::TComboBox(panel);
+    list->addItems({QStringLiteral("X1"), QStringLiteral("X4")});
+    bool destroying = false;
+    int exits = 0;
+    panel->SetOnExit([&](QObject*) { exits += destroying ? 1 : 0; });
+    ShowAndPaint();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return list->hasFocus(); }));
+
+    destroying = true;
+    delete circle;
+    EXPECT_EQ(exits, 0);
 }
 
 // Where a popup opens, worked by hand from the stored places, then kept on a 1280 x 1024

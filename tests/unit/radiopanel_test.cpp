@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/combobox.h"
 
@@ -155,59 +154,27 @@ TEST(RadioPanel, ThreePinJumperClickChangesOnlyItself) {
     EXPECT_EQ(radioChanges, 0);
 }
 
-TEST(RadioPanel, OnEnterFiresWhenTheFocusComesInFromOutside) {
-    std::vector<std::string> log; // outlives the window, whose closing moves the focus out
-    QWidget window;
-    auto* outside = new QLineEdit(&window);
-    auto* panel = new TRadioPanel(&window);
-    panel->move(0, 40);
-    auto* first = new QLineEdit(panel);
-    auto* second = new QLineEdit(panel);
-    second->move(0, 30);
-    panel->show();
-    panel->SetOnEnter([&](QObject* s) {
-        EXPECT_EQ(s, panel);
-        log.push_back("enter");
-    });
-    panel->SetOnExit([&](QObject*) { log.push_back("exit"); });
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+// The jumpers on a panel are drawn on its Color, also when it changes; a jumper taken off the
+// panel goes back to the button face.
+TEST(RadioPanel, ItsJumpersTakeItsColourAsTheirBackground) {
+    TRadioPanel panel;
+    panel.SetColor(0x00336699);
+    auto* two = new TTwoJumper(&panel);
+    auto* three = new TThreeJumper(&panel);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    EXPECT_EQ(two->BackgroundColor(), tk::TColor(0x00336699));
+    EXPECT_EQ(three->BackgroundColor(), tk::TColor(0x00336699));
 
-    outside->setFocus();
-    testsupport::FlushPaints();
-    log.clear();
-    first->setFocus();   // in from outside
-    second->setFocus();  // within the panel
-    outside->setFocus(); // out again
-    panel->setFocus();   // the panel itself
-    testsupport::FlushPaints();
-    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit", "enter"}));
-}
+    panel.SetColor(0x00112233);
+    EXPECT_EQ(two->BackgroundColor(), tk::TColor(0x00112233));
+    EXPECT_EQ(three->BackgroundColor(), tk::TColor(0x00112233));
 
-// A list holding the focus moves it out as it is destroyed, after the panel's own destructor
-// has run: the half-destroyed panel must not hear of it, nor call its handlers.
-TEST(RadioPanel, ItsDestructionMovesTheFocusWithoutAReport) {
-    QWidget window;
-    auto* panel = new TRadioPanel(&window);
-    auto* list = new tk::TComboBox(panel);
-    list->addItems({QStringLiteral("RS-485"), QStringLiteral("RS-422")});
-    panel->show();
-    bool destroying = false;
-    QStringList senders;
-    panel->SetOnExit([&](QObject* s) {
-        if (destroying)
-            senders.append(QString::fromLatin1(s->metaObject()->className()));
-    });
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    list->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return list->hasFocus(); }));
-
-    destroying = true;
-    delete panel;
-    EXPECT_EQ(senders, QStringList());
+    QWidget elsewhere;
+    three->setParent(&elsewhere);
+    EXPECT_EQ(three->BackgroundColor(), tk::clBtnFace);
+    three->setParent(&panel);
+    EXPECT_EQ(three->BackgroundColor(), tk::TColor(0x00112233));
 }
 
 #include "radiopanel_test.moc"

@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "app/mainform.h"
-#include "setupctrls/helpform.h"
 #include "setupctrls/kitlayout.h"
-#include "setupctrls/setupsupporter.h"
-#include "setupctrls/supporttexts.h"
-#include "setupctrls/techform.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/setupsupporter.h"
+#include "setupctrls/supporter/supporttexts.h"
+#include "setupctrls/supporter/techform.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/application.h"
 #include "toolkit/fontfamilies.h"
@@ -347,7 +347,7 @@ TEST_F(SupporterTest, CloseButtonHidesItsWindowOnly) {
     TTechForm* tech = supporter->TechForm();
     tech->show();
     supporter->HelpForm()->show();
-    tech->CloseButton->click();
+    tech->CloseButton()->click();
     EXPECT_FALSE(tech->isVisible());
     EXPECT_TRUE(supporter->HelpForm()->isVisible());
 }

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "setupctrls/shadering.h"
+#include "setupctrls/board/shadering.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/colors.h"
 

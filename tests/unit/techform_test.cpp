@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "setupctrls/supporttexts.h"
-#include "setupctrls/techform.h"
+#include "setupctrls/supporter/supporttexts.h"
+#include "setupctrls/supporter/techform.h"
 #include "tests/unit/testsupport.h"
 
 namespace {
@@ -49,33 +49,33 @@ TEST(TechForm, WindowControlsAndGeometry) {
     EXPECT_TRUE(tech.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(tech.Position(), poDefaultPosOnly);
 
-    ASSERT_NE(tech.TechMemo, nullptr);
-    EXPECT_EQ(tech.TechMemo->objectName(), QStringLiteral("TechMemo"));
-    EXPECT_TRUE(tech.TechMemo->isReadOnly());
-    EXPECT_EQ(tech.TechMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(tech.TechMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    ASSERT_NE(tech.TechMemo(), nullptr);
+    EXPECT_EQ(tech.TechMemo()->objectName(), QStringLiteral("TechMemo"));
+    EXPECT_TRUE(tech.TechMemo()->isReadOnly());
+    EXPECT_EQ(tech.TechMemo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(tech.TechMemo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(
-        tech.TechMemo->toPlainText(),
+        tech.TechMemo()->toPlainText(),
         QString::fromLatin1(kPageSupport).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(tech.TechMemo->document()->blockCount(), 3);
+    EXPECT_EQ(tech.TechMemo()->document()->blockCount(), 3);
 
-    ASSERT_NE(tech.CloseButton, nullptr);
-    EXPECT_EQ(tech.CloseButton->objectName(), QStringLiteral("CloseButton"));
-    EXPECT_EQ(tech.CloseButton->text(), QStringLiteral("&Close"));
-    EXPECT_EQ(tech.CancelButton(), tech.CloseButton);
+    ASSERT_NE(tech.CloseButton(), nullptr);
+    EXPECT_EQ(tech.CloseButton()->objectName(), QStringLiteral("CloseButton"));
+    EXPECT_EQ(tech.CloseButton()->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(tech.CancelButton(), tech.CloseButton());
     EXPECT_EQ(tech.DefaultButton(), nullptr);
 
     tech.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tech));
     EXPECT_EQ(tech.ClientArea()->size(), QSize(321, 138));
-    EXPECT_EQ(tech.TechMemo->geometry(), QRect(8, 8, 305, 89));
-    EXPECT_EQ(tech.CloseButton->geometry(), QRect(124, 105, 73, 25));
-    EXPECT_EQ(tech.focusWidget(), tech.CloseButton);
+    EXPECT_EQ(tech.TechMemo()->geometry(), QRect(8, 8, 305, 89));
+    EXPECT_EQ(tech.CloseButton()->geometry(), QRect(124, 105, 73, 25));
+    EXPECT_EQ(tech.focusWidget(), tech.CloseButton());
 
     tech.resize(421, 178);
     ASSERT_TRUE(testsupport::WaitFor([&] { return tech.ClientArea()->width() == 421; }));
-    EXPECT_EQ(tech.TechMemo->geometry(), QRect(8, 8, 405, 129));
-    EXPECT_EQ(tech.CloseButton->geometry(), QRect(174, 145, 73, 25));
+    EXPECT_EQ(tech.TechMemo()->geometry(), QRect(8, 8, 405, 129));
+    EXPECT_EQ(tech.CloseButton()->geometry(), QRect(174, 145, 73, 25));
 }
 
 TEST(TechForm, CloseEscapeAndTheCloseBox) {
@@ -83,11 +83,11 @@ TEST(TechForm, CloseEscapeAndTheCloseBox) {
     TTechForm& tech = *b.tech;
     tech.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tech));
-    QTest::keyClick(tech.TechMemo, Qt::Key_Escape);
+    QTest::keyClick(tech.TechMemo(), Qt::Key_Escape);
     ASSERT_EQ(b.closeClicks.size(), 1);
-    EXPECT_EQ(b.closeClicks[0], tech.CloseButton);
+    EXPECT_EQ(b.closeClicks[0], tech.CloseButton());
 
-    QTest::keyClick(tech.CloseButton, Qt::Key_Return); // no default button: Enter does nothing
+    QTest::keyClick(tech.CloseButton(), Qt::Key_Return); // no default button: Enter does nothing
     EXPECT_EQ(b.closeClicks.size(), 1);
 
     EXPECT_TRUE(tech.close());

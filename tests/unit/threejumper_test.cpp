@@ -3,8 +3,8 @@
 #include <QTest>
 #include <memory>
 
-#include "setupctrls/jumperpainting.h"
-#include "setupctrls/threejumper.h"
+#include "setupctrls/panels/jumperpainting.h"
+#include "setupctrls/panels/threejumper.h"
 #include "tests/unit/testsupport.h"
 
 using testsupport::ExpectSameImage;

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QVariant>
 
-#include "setupctrls/jumperpainting.h"
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/jumperpainting.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/twojumper.h"
 #include "tests/unit/testsupport.h"
 
 using testsupport::ExpectSameImage;

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "app/mainform.h"
-#include "setupctrls/helpform.h"
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporter/helpform.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
 
 namespace {

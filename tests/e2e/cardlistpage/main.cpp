@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/mainform.h"
-#include "setupctrls/setupsupporter.h"
+#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "setupctrls/radiopanel.h"
-#include "setupctrls/threejumper.h"
-#include "setupctrls/twojumper.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "setupctrls/panels/threejumper.h"
+#include "setupctrls/panels/twojumper.h"
 
 namespace {
 

@@ -1,0 +1,186 @@
+#include "setupctrls/board/boardimage.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/common/kittypes.h"
+#include "toolkit/arith.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+
+TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new tk::TPicture(this)) {
+    connect(FPicture, &tk::TPicture::changed, this, &TBoardImage::PictureChanged);
+    resize(kDefaultSide, kDefaultSide);
+    SetAutoSize(true);
+
+    // The uncovered part of the panel shows the default panel colour.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
+    setPalette(pal);
+}
+
+TBoardImage::~TBoardImage() {
+    // The picture's change event must not reach a half-destroyed panel.
+    disconnect(FPicture, nullptr, this, nullptr);
+    delete FPicture;
+}
+
+void TBoardImage::SetScale(bool value) {
+    if (FScale == value)
+        return;
+    FScale = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetCenter(bool value) {
+    if (FCenter == value)
+        return;
+    FCenter = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetStretch(bool value) {
+    if (FStretch == value)
+        return;
+    FStretch = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetTransparent(bool value) {
+    if (FTransparent == value)
+        return;
+    FTransparent = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetAutoSize(bool value) {
+    if (FAutoSize == value)
+        return;
+    FAutoSize = value;
+    if (FAutoSize)
+        AdjustSize();
+}
+
+// Automatic sizing acts only outside layout loading and once the panel's window exists,
+// so a stored size is never replaced by the size of a picture that has not arrived yet. The
+// panel is never aligned, so both sides then follow the picture.
+void TBoardImage::SetBounds(int left, int top, int width, int height) {
+    if (FAutoSize && !tk::IsLoading(this) && testAttribute(Qt::WA_WState_Created)) {
+        width = FPicture->Width();
+        height = FPicture->Height();
+    }
+    setGeometry(left, top, width, height);
+}
+
+void TBoardImage::AdjustSize() {
+    SetBounds(x(), y(), this->width(), this->height());
+}
+
+void TBoardImage::PictureChanged(QObject* /*sender*/) {
+    const int pw = FPicture->Width();
+    const int ph = FPicture->Height();
+    if (pw > 0 && ph > 0) {
+        const long double ratio = static_cast<long double>(ph) / pw;
+        FScaleFactor = std::isfinite(ratio) ? static_cast<double>(ratio) : 1.0;
+    }
+    if (FAutoSize && pw > 0 && ph > 0)
+        SetBounds(x(), y(), pw, ph);
+    if (FPicture->HasGraphic()) {
+        FPicture->SetGraphicTransparent(FTransparent);
+        const bool covers = FStretch || (pw >= this->width() && ph >= this->height());
+        setAttribute(Qt::WA_OpaquePaintEvent, !FPicture->GraphicTransparent() && covers);
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    if (!FDrawing)
+        update();
+}
+
+QRect TBoardImage::DestRect() const {
+    const int pw = FPicture->Width();
+    const int ph = FPicture->Height();
+    if (FStretch)
+        return rect();
+    if (FCenter)
+        return QRect(tk::Div(this->width() - pw, 2), tk::Div(this->height() - ph, 2), pw, ph);
+    return QRect(0, 0, pw, ph);
+}
+
+// Where the panel stands centred in its parent's outer size; its own place when it does not
+// centre or the parent has no size yet.
+QPoint TBoardImage::CentredPos() const {
+    if (!FCenterOnForm)
+        return pos();
+    const QSize outer = tk::ParentOuterSize(parentWidget());
+    if (!outer.isValid())
+        return pos();
+    return {tk::Div(outer.width() - this->width(), 2), tk::Div(outer.height() - this->height(), 2)};
+}
+
+void TBoardImage::MoveToCentre() {
+    move(CentredPos());
+    update();
+}
+
+QImage TBoardImage::PictureUnder(const QRect& area) const {
+    if (!FPicture->HasGraphic() || FPicture->GraphicTransparent())
+        return {};
+    const QImage& graphic = FPicture->Graphic();
+    const QRect dest = DestRect();
+    if (graphic.hasAlphaChannel() || dest.size() != graphic.size() || !dest.contains(area))
+        return {};
+    return graphic.copy(area.translated(-dest.topLeft())).convertToFormat(QImage::Format_RGB32);
+}
+
+void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
+    if (!FPositionSaved) {
+        FSavedLeft = x();
+        FSavedTop = y();
+        FPositionSaved = true;
+    }
+    // A paint only draws: a panel off its centre moves right after it.
+    if (CentredPos() != pos())
+        QMetaObject::invokeMethod(this, &TBoardImage::MoveToCentre, Qt::QueuedConnection);
+    const bool savedDrawing = FDrawing;
+    FDrawing = true;
+    if (FPicture->HasGraphic()) {
+        QPainter painter(this);
+        painter.drawImage(DestRect(), FPicture->Graphic());
+    }
+    FDrawing = savedDrawing;
+}
+
+void TBoardImage::Dispatch(tk::TMessage& message) {
+    if (message.Msg == WM_SHOWFIRSTHIGHLIGHT)
+        WMShowFirstHighlight(message);
+}
+
+void TBoardImage::WMShowFirstHighlight(tk::TMessage& /*message*/) {
+    ShowFirstHighlight();
+}
+
+// Opens the First circle's popup pinned: the circle enters, is clicked and left, its whole
+// group taking part.
+void TBoardImage::ShowFirstHighlight() {
+    if (FFirst != nullptr)
+        FFirst->Press();
+}
+
+TOptionGroup* TBoardImage::GroupFor(const QString& title, THighlightType type) {
+    QPointer<TOptionGroup>& group = FGroups[{title, static_cast<int>(type)}];
+    if (group == nullptr)
+        group = new TOptionGroup(this, title, type, this);
+    return group;
+}
+
+// Only a board image of this very class keeps groups for its circles.
+bool TBoardImage::event(QEvent* event) {
+    if (event->type() == TGroupRequest::Type() && ExactlyAs<TBoardImage>(this) != nullptr) {
+        auto* request = static_cast<TGroupRequest*>(event);
+        request->Answer = GroupFor(request->Title, request->HighlightType);
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,324 @@
+#include "setupctrls/board/optiongroup.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <QWidget>
+
+#include "setupctrls/board/popupform.h"
+#include "setupctrls/panels/radiopanel.h"
+#include "toolkit/cursor.h"
+
+namespace {
+
+// A title without any identifier character still gets a valid component name.
+const QString kFallbackStem = QStringLiteral("Item");
+
+// Top-level items a kind's item is inserted before, the first found from the left.
+QStringList InsertBefore(THighlightType type) {
+    switch (type) {
+    case htOptions:
+        return {QStringLiteral("&Help")};
+    case htCalibration:
+        return {QStringLiteral("&Options"), QStringLiteral("&Help")};
+    case htSettings:
+        break;
+    }
+    return {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")};
+}
+
+// The stem followed by the smallest whole number from 1 up that no object owned by `owner`
+// bears.
+QString FreeName(const QObject* owner, const QString& stem) {
+    for (int n = 1;; ++n) {
+        const QString name = stem + QString::number(n);
+        if (owner->findChild<QObject*>(name) == nullptr)
+            return name;
+    }
+}
+
+// The kind's top-level item of the menu bar, inserted before the following kinds and "&Help"
+// when the bar has none yet; null when an item of that caption has no menu.
+QMenu* KindMenu(QMenuBar* bar, THighlightType type) {
+    const QString caption = HighlightMenuCaption(type);
+    for (QAction* top : bar->actions())
+        if (top->text() == caption)
+            return top->menu();
+
+    QObject* owner = bar->window();
+    auto* item = new QMenu(caption, bar->window());
+    const QString name = FreeName(owner, HighlightMenuStem(type));
+    item->setObjectName(name);
+    item->menuAction()->setObjectName(name);
+    const QStringList before = InsertBefore(type);
+    QAction* position = nullptr;
+    for (QAction* top : bar->actions()) {
+        if (before.contains(top->text())) {
+            position = top;
+            break;
+        }
+    }
+    bar->insertMenu(position, item);
+    return item;
+}
+
+// The group whose entry `entry` is.
+TOptionGroup* GroupOfEntry(const QAction* entry) {
+    return entry->data().value<QPointer<TOptionGroup>>().data();
+}
+
+} // namespace
+
+QEvent::Type TGroupRequest::Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+TOptionGroup::TOptionGroup(QObject* owner, const QString& title, THighlightType type,
+                           TGroupHost* host)
+    : QObject(owner), FTitle(title), FType(type), FHost(host) {}
+
+TOptionGroup::~TOptionGroup() {
+    DropPopup();
+}
+
+// Nothing more of the popup reaches the group, which deletes it.
+void TOptionGroup::DropPopup() {
+    FPopupOwner = nullptr;
+    if (FPopup == nullptr)
+        return;
+    FPopup->disconnect(this);
+    FPopup->SetOnClose({});
+    delete FPopup;
+}
+
+void TOptionGroup::Add(TGroupMember* member) {
+    if (!FMembers.contains(member))
+        FMembers.append(member);
+}
+
+// The popup goes with the member that built it.
+void TOptionGroup::Remove(TGroupMember* member) {
+    FMembers.removeAll(member);
+    if (FEntryMaker == member)
+        FEntryMaker = nullptr;
+    if (FPopupOwner == member)
+        DropPopup();
+}
+
+TGroupMember* TOptionGroup::MemberOf(const QObject* child) const {
+    for (TGroupMember* member : FMembers)
+        if (member->Widget() == child)
+            return member;
+    return nullptr;
+}
+
+QList<TGroupMember*> TOptionGroup::Members() const {
+    if (FHost == nullptr)
+        return FMembers;
+    QList<TGroupMember*> members;
+    for (const QObject* child : parent()->children())
+        if (TGroupMember* member = MemberOf(child))
+            members.append(member);
+    return members;
+}
+
+QMenuBar* TOptionGroup::MenuBar() const {
+    return FHost != nullptr ? FHost->Menu() : nullptr;
+}
+
+void TOptionGroup::Enter(TGroupMember* member, bool passedOn) {
+    if (member->Lit())
+        return;
+    member->SetLit(true);
+    if (member->CreatePopup())
+        ShowPopup(member);
+    if (passedOn)
+        return;
+    for (TGroupMember* other : Members())
+        if (other != member)
+            Enter(other, true);
+}
+
+void TOptionGroup::Leave(TGroupMember* member, bool passedOn) {
+    if (!member->Lit())
+        return;
+    Left(member);
+    if (passedOn)
+        return;
+    for (TGroupMember* other : Members())
+        if (other != member)
+            Leave(other, true);
+}
+
+void TOptionGroup::EnterClickLeave(TGroupMember* member, const std::function<void()>& click) {
+    Enter(member, false);
+    click();
+    Leave(member, false);
+}
+
+// Only the member that built the popup decides for it; a group without a popup has nothing
+// whose closing would unlight it, so leaving unlights at once.
+void TOptionGroup::Left(TGroupMember* member) {
+    if (FPopup != nullptr && FPopupOwner == member) {
+        if (FPinned)
+            return;
+        if (tk::PtInRect(FPopup->OuterRect(), tk::CursorPos())) {
+            FPopup->SetCloseOnLeave(true);
+            Pin();
+        } else {
+            FPopup->Close();
+        }
+    } else if (FPopup == nullptr) {
+        member->SetLit(false);
+    }
+}
+
+// An existing popup is shown only for the member that built it (the others reach it through
+// the group walk).
+void TOptionGroup::ShowPopup(TGroupMember* member) {
+    if (FPopup == nullptr) {
+        BuildPopup(member);
+        return;
+    }
+    if (FPopupOwner != member)
+        return;
+    if (FPopup->isVisible()) {
+        FPopup->raise();
+    } else {
+        FPinned = false;
+        FPopup->show();
+        FPopup->activateWindow(); // a shown window is the active one
+    }
+}
+
+// The popup reports to the group alone: its buttons, its closing and its activation.
+void TOptionGroup::BuildPopup(TGroupMember* member) {
+    QWidget* circle = member->Widget();
+    FPopup = new TPopupForm(circle);
+    FPopupOwner = member;
+    FPinned = false;
+    connect(FPopup, &TPopupForm::PreviousClicked, this, [this] { StepTo(-1); });
+    connect(FPopup, &TPopupForm::NextClicked, this, [this] { StepTo(1); });
+    connect(FPopup, &TPopupForm::DoneClicked, this, &TOptionGroup::ClosePopup);
+    connect(FPopup, &TPopupForm::ActiveChanged, this, [this](bool active) {
+        if (FPopupOwner != nullptr)
+            SetPopupActive(FPopupOwner, active);
+    });
+    FPopup->SetOnClose([group = QPointer<TOptionGroup>(this)](QObject*, TCloseAction&) {
+        if (group != nullptr)
+            group->PopupClosed();
+    });
+    TPopupPlace place;
+    if (const QWidget* board = circle->parentWidget()) {
+        place.Board = board->geometry();
+        if (FHost != nullptr)
+            place.Saved = FHost->SavedPos();
+    }
+    FPopup->Build(member->RadioPanel(), member->PlainTitle(), static_cast<int>(FType), place);
+}
+
+void TOptionGroup::Pin() {
+    if (FPopup == nullptr)
+        return;
+    FPinned = true;
+    SetEntryChecked(true);
+    // Activating the popup gives it the keyboard focus, back to the control that had it
+    // inside the popup (the panel's list); a hidden window takes no focus.
+    if (FPopup->isVisible())
+        FPopup->activateWindow();
+}
+
+// The popup closed: the entry is unchecked and every member goes dark.
+void TOptionGroup::PopupClosed() {
+    SetEntryChecked(false);
+    if (FPopup != nullptr) {
+        FPopup->SetCloseOnLeave(false);
+        if (FPopupOwner != nullptr)
+            FPopupOwner->SetLit(false);
+    }
+    for (TGroupMember* member : Members())
+        member->SetLit(false);
+}
+
+// Each raise moves a circle to the end of the child list, so the walk stays at its index
+// after a member and shortens its end by one: every member is visited once and the members
+// end above all other children in their previous order, `from` just below them.
+void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
+    from->ShowPopupActive(value);
+    if (FHost == nullptr)
+        return;
+    qsizetype end = parent()->children().size();
+    for (qsizetype i = 0; i < end;) {
+        TGroupMember* member = MemberOf(parent()->children().at(i));
+        if (member != nullptr && member != from) {
+            member->ShowPopupActive(value);
+            --end;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TOptionGroup::BuildMenu(TGroupMember* maker, QMenuBar* bar) {
+    if (bar == nullptr || FEntry != nullptr)
+        return;
+    QMenu* item = KindMenu(bar, FType);
+    if (item == nullptr || FTitle.isEmpty())
+        return;
+    QObject* owner = bar->window();
+    auto* entry = new QAction(FTitle, owner);
+    const QString stem = maker->IdentTitle().isEmpty() ? kFallbackStem : maker->IdentTitle();
+    entry->setObjectName(FreeName(owner, stem));
+    // The check mark changes only through SetEntryChecked: a trigger's own toggle is undone
+    // before the group hears of the choice.
+    entry->setData(QVariant::fromValue(QPointer<TOptionGroup>(this)));
+    connect(entry, &QAction::triggered, this, [this, entry](bool checked) {
+        if (entry->isCheckable())
+            entry->setChecked(!checked);
+        if (FEntryMaker != nullptr)
+            EntryChosen(FEntryMaker, entry->isChecked());
+    });
+    item->addAction(entry);
+    FEntry = entry;
+    FEntryMaker = maker;
+    FKindMenu = item;
+}
+
+// An entry is checkable only while checked: the menu then draws nothing beside an unchecked
+// entry, not an empty check box.
+void TOptionGroup::SetEntryChecked(bool value) {
+    if (FEntry == nullptr)
+        return;
+    if (value)
+        FEntry->setCheckable(true);
+    FEntry->setChecked(value);
+    FEntry->setCheckable(value);
+}
+
+void TOptionGroup::ClosePopup() {
+    if (FPopup != nullptr)
+        FPopup->Close();
+}
+
+void TOptionGroup::EntryChosen(TGroupMember* member, bool checked) {
+    if (checked)
+        ClosePopup();
+    else
+        EnterClickLeave(member, [this] { Pin(); });
+}
+
+void TOptionGroup::StepTo(int offset) {
+    if (FEntry == nullptr || FKindMenu == nullptr)
+        return;
+    const QList<QAction*> entries = FKindMenu->actions();
+    const qsizetype n = entries.size();
+    const qsizetype j = entries.indexOf(FEntry.data());
+    if (j < 0)
+        return;
+    QAction* target = entries.at(((j + offset) % n + n) % n);
+    ClosePopup();
+    if (TOptionGroup* group = GroupOfEntry(target); group != nullptr && group->FEntryMaker)
+        group->EntryChosen(group->FEntryMaker, false);
+}

@@ -1,0 +1,66 @@
+#include "setupctrls/panels/threejumper.h"
+
+#include "setupctrls/panels/jumperpainting.h"
+
+TThreeJumper::TThreeJumper(QWidget* parent)
+    : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}
+
+TThreeJumper::~TThreeJumper() = default;
+
+void TThreeJumper::SetJumperState(TJumperState value) {
+    if (FJumperState == value || !IsValid(value))
+        return;
+    if (value == jsOpen && !FAllowOpen)
+        return;
+    FJumperState = value;
+    StateChanged();
+}
+
+void TThreeJumper::SetAllowOpen(bool value) {
+    if (FAllowOpen == value)
+        return;
+    FAllowOpen = value;
+    if (!FAllowOpen && FJumperState == jsOpen)
+        SetJumperState(jsLeft);
+    update();
+}
+
+void TThreeJumper::Click() {
+    switch (FJumperState) {
+    case jsOpen:
+        SetJumperState(jsLeft);
+        break;
+    case jsLeft:
+        SetJumperState(jsRight);
+        break;
+    case jsRight:
+        SetJumperState(FAllowOpen ? jsOpen : jsLeft);
+        break;
+    }
+    FireOnClick();
+}
+
+void TThreeJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
+    DrawThreePinUpright(upright, FJumperState, look);
+}
+
+void TThreeJumper::SetEndPinNames(const QStringList& value) {
+    if (value == FEndPinNames)
+        return;
+    FEndPinNames = value;
+    StateChanged();
+}
+
+QString TThreeJumper::StateText() const {
+    const QString left = FEndPinNames.value(0, QStringLiteral("left pin"));
+    const QString right = FEndPinNames.value(1, QStringLiteral("right pin"));
+    switch (FJumperState) {
+    case jsLeft:
+        return QStringLiteral("shunt on %1 and middle pin").arg(left);
+    case jsRight:
+        return QStringLiteral("shunt on middle pin and %1").arg(right);
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("open");
+}

@@ -1,0 +1,40 @@
+#include "setupctrls/panels/twojumper.h"
+
+#include <QCoreApplication>
+
+#include "setupctrls/panels/jumperpainting.h"
+
+QEvent::Type TJumperClickedEvent::Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+TTwoJumper::TTwoJumper(QWidget* parent)
+    : TJumperControl(QSize(kDefaultWidth, kDefaultHeight), parent) {}
+
+TTwoJumper::~TTwoJumper() = default;
+
+void TTwoJumper::SetClosed(bool value) {
+    if (FClosed == value)
+        return;
+    FClosed = value;
+    StateChanged();
+}
+
+void TTwoJumper::Click() {
+    FClosed = !FClosed;
+    StateChanged();
+    if (QWidget* parent = parentWidget()) {
+        TJumperClickedEvent clicked(this);
+        QCoreApplication::sendEvent(parent, &clicked);
+    }
+    FireOnClick();
+}
+
+void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
+    DrawTwoPinUpright(upright, FClosed, look);
+}
+
+QString TTwoJumper::StateText() const {
+    return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
+}
