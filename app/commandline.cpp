@@ -79,7 +79,7 @@ CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
         QStringLiteral("file"));
     parser.addOption(sheet);
     parser.process(app);
-    return {parser.value(sheet)};
+    return {parser.value(sheet), parser.isSet(sheet)};
 }
 
 QString NoDisplayMessage() {

@@ -59,6 +59,7 @@ private:
 // What the command line asks for beyond showing the window.
 struct CommandLineOptions {
     QString sheet; // --sheet FILE: write the configuration sheet there ("-": standard output)
+    bool sheetGiven = false; // --sheet was given, with an empty name too
 };
 
 // Handles --help, --help-all and --version (printing and exiting with status 0) and rejects

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArguments.Count(), qtArguments.Values());
     InstallKitAccessibility();
     const CommandLineOptions options = ProcessCommandLine(app);
-    if (!options.sheet.isEmpty())
+    if (options.sheetGiven)
         return RunSheetCommand(options.sheet);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());
