@@ -306,6 +306,9 @@ TEST_F(RecordFolder, AFailureAtAnyStepOfASaveIsReportedAndKeepsTheOldRecord) {
         {Step::Close, EIO, false},         {Step::Rename, EXDEV, false},
         {Step::OpenFolder, EMFILE, true},  {Step::FsyncFolder, EIO, true},
     };
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.step));
         QTemporaryDir dir;
@@ -321,15 +324,14 @@ TEST_F(RecordFolder, AFailureAtAnyStepOfASaveIsReportedAndKeepsTheOldRecord) {
         EXPECT_EQ(store.Record(), record(true, true)); // kept in memory
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("sheet.conf")});
         EXPECT_EQ(readAll(file), c.replaced ? FormatRecord(record(true, true)) : old);
-        EXPECT_EQ(QFileInfo(file).permissions(),
-                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                      QFileDevice::WriteUser | QFileDevice::ReadGroup);
+        EXPECT_EQ(QFileInfo(file).permissions(), permissions);
 
         // The next save that works clears the report.
         store = RecordStore(file);
         EXPECT_TRUE(store.SetPortMark(1, record(false, true).ports[1]));
         EXPECT_TRUE(store.SaveError().isEmpty());
         EXPECT_EQ(RecordStore(file).Record(), record(true, true));
+        EXPECT_EQ(QFileInfo(file).permissions(), permissions);
     }
 }
 
