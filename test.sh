@@ -19,10 +19,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_
     -DQX_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs" | show_progress
 phase "Tests: unit, widget, end-to-end, soak, package" "about 6 minutes on two cores"
-# The resident-size soak (label "long", about 20,000 events) runs by hand: see the README.
-# End-to-end tests drive real windows under a window manager; one that fails is run once more
-# before the run counts as failed (the log keeps both runs).
-ctest --test-dir build --output-on-failure -j"$jobs" -LE long --repeat until-pass:2
+# The resident-size soak (label "long", 60,000 events) runs by hand: see the README.
+ctest --test-dir build --output-on-failure -j"$jobs" -LE long
 
 phase "Sanitizer build (AddressSanitizer, UBSan)" "about 10 minutes on two cores from scratch"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \

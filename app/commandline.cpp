@@ -128,7 +128,7 @@ CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
         return {{}, 1};
     }
     parser.Get().process(app);
-    return {parser.Get().value(parser.Sheet()), std::nullopt};
+    return {parser.Get().value(parser.Sheet()), std::nullopt, parser.Get().isSet(parser.Sheet())};
 }
 
 std::unique_ptr<QTemporaryDir> PrivateRuntimeDir(PlatformChoice choice) {

@@ -187,12 +187,21 @@ void TLinuxPortsForm::FillTable() {
         ++row;
     }
     m_table->resizeColumnsToContents();
+    QString note;
     if (!m_scan.error.isEmpty())
-        m_scanNote->setText(QStringLiteral("The ports could not be listed: %1.").arg(m_scan.error));
+        note = QStringLiteral("The ports could not be listed: %1.").arg(m_scan.error);
     else if (m_scan.ports.isEmpty())
-        m_scanNote->setText(QStringLiteral("No serial port with a UART found in %1.")
-                                .arg(m_sysfsRoot + QStringLiteral("/class/tty")));
-    m_scanNote->setVisible(!m_scan.error.isEmpty() || m_scan.ports.isEmpty());
+        note = QStringLiteral("No serial port with a UART found in %1.")
+                   .arg(m_sysfsRoot + QStringLiteral("/class/tty"));
+    QStringList unread;
+    for (const SerialPortInfo& port : m_scan.ports)
+        for (const QString& fact : port.unread)
+            unread << port.name + QLatin1Char(' ') + fact;
+    if (!unread.isEmpty())
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QStringLiteral("Not read: %1.").arg(unread.join(QStringLiteral("; ")));
+    m_scanNote->setText(note);
+    m_scanNote->setVisible(!note.isEmpty());
 }
 
 void TLinuxPortsForm::Update() {

@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options = ProcessCommandLine(app);
     if (options.exitStatus)
         return *options.exitStatus;
-    if (!options.sheet.isEmpty())
+    if (options.sheetGiven)
         return RunSheetCommand(options.sheet);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());

@@ -19,16 +19,30 @@ namespace linuxports {
 namespace {
 
 constexpr qint64 kClockPerBaud = 16;
-constexpr int kAttributeBytes = 256; // sysfs attributes of interest are a line or two
+constexpr int kAttributeBytes = 256;           // sysfs attributes of interest are a line or two
+constexpr off_t kMaxAttributeSize = 64 * 1024; // sysfs gives every attribute a page
 constexpr uint32_t kSerialClassMask = 0xffff00;
 constexpr uint32_t kSerialControllerClass = 0x070000;
 
 // An open sysfs folder: its files are read relative to it, so the links leading to it are
-// followed once. Invalid (-1) when it cannot be opened.
+// followed once, and only when they stay within the sysfs root. Invalid (-1) when it cannot be
+// opened or lies elsewhere.
 class Folder {
 public:
-    Folder(int at, const char* path)
-        : m_fd(::openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    Folder(int at, const char* path, const QByteArray& root) {
+        char resolved[PATH_MAX];
+        const int fd = ::openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::realpath(self.constData(), resolved) == nullptr ||
+            !(QByteArray(resolved) + '/').startsWith(root + '/')) {
+            ::close(fd);
+            m_outside = true;
+            return;
+        }
+        m_fd = fd;
+    }
     ~Folder() {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -36,18 +50,37 @@ public:
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     int fd() const { return m_fd; }
+    // The folder was found, but outside the sysfs root.
+    bool outside() const { return m_outside; }
 
 private:
-    int m_fd;
+    int m_fd = -1;
+    bool m_outside = false;
 };
 
-// The first line of a small attribute file, trimmed; nothing when it cannot be read.
-std::optional<QByteArray> readAttribute(const Folder& folder, const char* name) {
+// The first line of a small attribute file, trimmed; nothing when it cannot be read, with the
+// reason in `unread` when it is no regular file. Opening never waits (a FIFO) and never
+// follows a link.
+std::optional<QByteArray> readAttribute(const Folder& folder, const char* name,
+                                        QStringList* unread = nullptr) {
     if (folder.fd() < 0)
         return std::nullopt;
-    const int fd = ::openat(folder.fd(), name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    struct stat info {};
+    if (::fstatat(folder.fd(), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
+    int fd = -1;
+    if (S_ISREG(info.st_mode))
+        fd = ::openat(folder.fd(), name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0 &&
+        (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxAttributeSize)) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        if (unread != nullptr && (!S_ISREG(info.st_mode) || info.st_size > kMaxAttributeSize))
+            *unread << QStringLiteral("%1: not a file").arg(QLatin1String(name));
+        return std::nullopt;
+    }
     char buffer[kAttributeBytes];
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
@@ -60,8 +93,8 @@ std::optional<QByteArray> readAttribute(const Folder& folder, const char* name) 
     return text.trimmed();
 }
 
-std::optional<qint64> readNumber(const Folder& folder, const char* name) {
-    const std::optional<QByteArray> text = readAttribute(folder, name);
+std::optional<qint64> readNumber(const Folder& folder, const char* name, QStringList& unread) {
+    const std::optional<QByteArray> text = readAttribute(folder, name, &unread);
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -70,8 +103,8 @@ std::optional<qint64> readNumber(const Folder& folder, const char* name) {
 }
 
 // A sysfs ID such as "0x1d44": kept as written when it is a hexadecimal number.
-QString readHexId(const Folder& folder, const char* name) {
-    const std::optional<QByteArray> text = readAttribute(folder, name);
+QString readHexId(const Folder& folder, const char* name, QStringList& unread) {
+    const std::optional<QByteArray> text = readAttribute(folder, name, &unread);
     if (!text || !text->startsWith("0x"))
         return QString();
     bool ok = false;
@@ -116,20 +149,26 @@ private:
     std::unordered_map<gid_t, QString> m_names;
 };
 
-// The parent is named by the last part of the device link's target; the link must lead to an
-// existing folder.
+QString outsideNote(const char* link, const QByteArray& root) {
+    return QStringLiteral("%1: leads out of %2, not followed")
+        .arg(QLatin1String(link), QFile::decodeName(root));
+}
+
 // What a port's parent device says; the ports of one PCI function share it.
 struct ParentFacts {
     PortParent parent = PortParent::Unknown;
     QString pciVendor;
     QString pciDevice;
     QString pciClass;
+    QStringList unread;
 };
 
 // The parent is named by the last part of the device link's target, which must lead to an
 // existing folder. PCI functions are read once per scan.
 class ParentReader {
 public:
+    explicit ParentReader(QByteArray root) : m_root(std::move(root)) {}
+
     void Read(const Folder& portFolder, SerialPortInfo& port) {
         if (portFolder.fd() < 0)
             return;
@@ -151,26 +190,30 @@ public:
         port.pciVendor = facts.pciVendor;
         port.pciDevice = facts.pciDevice;
         port.pciClass = facts.pciClass;
+        port.unread << facts.unread;
     }
 
 private:
-    static ParentFacts readFacts(const Folder& portFolder, bool pci) {
+    ParentFacts readFacts(const Folder& portFolder, bool pci) const {
         ParentFacts facts;
         if (!pci) {
             if (::faccessat(portFolder.fd(), "device", F_OK, 0) == 0)
                 facts.parent = PortParent::Legacy;
             return facts;
         }
-        const Folder parent(portFolder.fd(), "device");
+        const Folder parent(portFolder.fd(), "device", m_root);
+        if (parent.outside())
+            facts.unread << outsideNote("device", m_root);
         if (parent.fd() < 0)
-            return facts; // the link leads nowhere
+            return facts; // the link leads nowhere, or out of the sysfs root
         facts.parent = PortParent::Pci;
-        facts.pciVendor = readHexId(parent, "vendor");
-        facts.pciDevice = readHexId(parent, "device");
-        facts.pciClass = readHexId(parent, "class");
+        facts.pciVendor = readHexId(parent, "vendor", facts.unread);
+        facts.pciDevice = readHexId(parent, "device", facts.unread);
+        facts.pciClass = readHexId(parent, "class", facts.unread);
         return facts;
     }
 
+    QByteArray m_root;
     std::map<QByteArray, ParentFacts> m_functions;
 };
 
@@ -187,8 +230,11 @@ void readNode(const QString& devRoot, GroupNames& groups, SerialPortInfo& port) 
     port.readWrite = ::access(path.constData(), R_OK | W_OK) == 0;
 }
 
-int portNumber(const QString& name) {
-    return QStringView(name).mid(4).toInt();
+// Port numbers in order however many digits they have: "ttyS9" before "ttyS10".
+bool byNumber(const SerialPortInfo& a, const SerialPortInfo& b) {
+    const QStringView x = QStringView(a.name).mid(4);
+    const QStringView y = QStringView(b.name).mid(4);
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
 }
 
 } // namespace
@@ -228,27 +274,33 @@ PortScan ScanSerialPorts(const QString& sysfsRoot, const QString& devRoot) {
             names << QByteArray(entry->d_name);
     ::closedir(dir);
 
+    char resolved[PATH_MAX];
+    const QByteArray root =
+        ::realpath(QFile::encodeName(sysfsRoot).constData(), resolved) != nullptr
+            ? QByteArray(resolved)
+            : QFile::encodeName(sysfsRoot);
     GroupNames groups;
-    ParentReader parents;
+    ParentReader parents(root);
     for (const QByteArray& name : names) {
-        const Folder portFolder(AT_FDCWD, (classPath + '/' + name).constData());
+        const Folder portFolder(AT_FDCWD, (classPath + '/' + name).constData(), root);
         SerialPortInfo port;
         port.name = QString::fromLatin1(name);
-        if (const std::optional<qint64> type = readNumber(portFolder, "type"))
+        if (portFolder.outside())
+            port.unread << outsideNote("the port's folder", root);
+        // A type beyond any the kernel knows is kept as unknown, not cut to a number.
+        if (const std::optional<qint64> type = readNumber(portFolder, "type", port.unread);
+            type && *type >= INT_MIN && *type <= INT_MAX)
             port.uartType = static_cast<int>(*type);
         if (port.uartType == 0)
             continue; // no UART behind this port number
-        if (const std::optional<qint64> clock = readNumber(portFolder, "uartclk");
+        if (const std::optional<qint64> clock = readNumber(portFolder, "uartclk", port.unread);
             clock && *clock > 0)
             port.uartClock = clock;
         parents.Read(portFolder, port);
         readNode(devRoot, groups, port);
         scan.ports.append(port);
     }
-    std::sort(scan.ports.begin(), scan.ports.end(),
-              [](const SerialPortInfo& a, const SerialPortInfo& b) {
-                  return portNumber(a.name) < portNumber(b.name);
-              });
+    std::sort(scan.ports.begin(), scan.ports.end(), byNumber);
     return scan;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +26,9 @@ struct SerialPortInfo {
     std::optional<bool> nodeExists;
     QString nodeGroup;             // group name, or its number when it has no name
     std::optional<bool> readWrite; // the current user may open the node for both
+    // Facts left unread, and why: "uartclk: not a file" (a FIFO, a link, a device or a folder
+    // in place of an attribute), "device: leads out of /sys".
+    QStringList unread;
 
     // The highest baud rate the clock allows: uartclk / 16.
     std::optional<qint64> BaudBase() const;
@@ -41,9 +45,10 @@ struct PortScan {
 QString SysfsRoot();
 
 // Every ttyS port of SYSFS/class/tty whose UART type is not 0 (a port whose type cannot be
-// read is listed too, with what can be read). Reads attribute files and checks the node in
-// DEV with stat() and access(); never opens a port, since opening one toggles its control
-// lines.
+// read is listed too, with what can be read). Reads attribute files, only regular ones of a
+// few kilobytes and never through a link of their own or one leading out of the sysfs root,
+// and checks the node in DEV with stat() and access(); never opens a port, since opening one
+// toggles its control lines.
 PortScan ScanSerialPorts(const QString& sysfsRoot, const QString& devRoot = QStringLiteral("/dev"));
 
 } // namespace linuxports

@@ -4,11 +4,29 @@
 #include <QDir>
 #include <cstdio>
 
+#include "app/sheet/safefile.h"
 #include "app/sheet/sheetcontent.h"
 #include "app/sheet/sheetdocument.h"
 #include "app/sheet/sheetguidance.h"
 
+namespace {
+
+int fail(int status, const QString& target, const QString& reason) {
+    std::fprintf(stderr, "%s: cannot write %s: %s\n",
+                 qPrintable(QCoreApplication::applicationName()),
+                 target.isEmpty() ? "the sheet" : qPrintable(QDir::toNativeSeparators(target)),
+                 qPrintable(reason));
+    return status;
+}
+
+} // namespace
+
 int RunSheetCommand(const QString& target) {
+    if (target.isEmpty())
+        return fail(2, target, QStringLiteral("the file name is empty"));
+    QString notRegular;
+    if (target != QLatin1String("-") && !sheet::IsReplaceable(target, &notRegular))
+        return fail(2, target, notRegular);
     const sheet::RecordStore store;
     sheet::SheetContent content =
         sheet::BuildSheet(store.Record(), std::nullopt, QDateTime::currentDateTime());
@@ -20,10 +38,5 @@ int RunSheetCommand(const QString& target) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const QString error = sheet::WriteSheetPdf(content, target);
-    if (error.isEmpty())
-        return 0;
-    std::fprintf(stderr, "%s: cannot write %s: %s\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(QDir::toNativeSeparators(target)), qPrintable(error));
-    return 1;
+    return error.isEmpty() ? 0 : fail(1, target, error);
 }

@@ -1,13 +1,15 @@
 #include "app/sheet/sheetdocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
+
+#include "app/sheet/safefile.h"
 
 namespace sheet {
 
@@ -133,22 +135,19 @@ bool PaintSheet(const SheetContent& content, QPagedPaintDevice& device) {
 }
 
 QString WriteSheetPdf(const SheetContent& content, const QString& path, const QPageSize& pageSize) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QPdfWriter writer(&file);
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        return buffer.errorString();
+    QPdfWriter writer(&buffer);
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                           QPageLayout::Millimeter);
     writer.setTitle(content.cardName + QStringLiteral(" configuration sheet"));
     writer.setCreator(QStringLiteral("qx-link-2-settings"));
-    if (!PaintSheet(content, writer)) {
-        file.cancelWriting();
+    if (!PaintSheet(content, writer))
         return QStringLiteral("the PDF could not be drawn");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    FileOps files;
+    return ReplaceFile(files, path, buffer.data());
 }
 
 } // namespace sheet

@@ -108,10 +108,14 @@ sheet::SheetContent TConfigurationSheetForm::Content(bool withGuidance) const {
     sheet::SheetContent content =
         sheet::BuildSheet(m_store->Record(), page, QDateTime::currentDateTime());
     content.notice = m_store->Problem();
+    const auto add = [&content](const QString& text) {
+        content.notice += (content.notice.isEmpty() ? QString() : QStringLiteral(" ")) + text;
+    };
+    if (m_store->ChangedElsewhere())
+        add(QStringLiteral("The record was changed by another instance of this program; the "
+                           "sheet shows it as saved now."));
     if (!m_store->SaveError().isEmpty())
-        content.notice += QStringLiteral("%1The marks could not be saved: %2.")
-                              .arg(content.notice.isEmpty() ? QString() : QStringLiteral(" "),
-                                   m_store->SaveError());
+        add(QStringLiteral("The marks could not be saved: %1.").arg(m_store->SaveError()));
     if (withGuidance)
         content.guidance = sheet::SheetGuidance(m_store->Record(), page);
     return content;
@@ -163,20 +167,22 @@ void TConfigurationSheetForm::ShowRows(int port, const sheet::SheetPort& content
     }
 }
 
-void TConfigurationSheetForm::StoreRecord(const sheet::SheetRecord& record) {
-    m_store->SetRecord(record);
+void TConfigurationSheetForm::SetMarked(int port, bool marked) {
+    if (m_store->Record().ports[port].marked == marked)
+        return;
+    const sheet::PortMark mark = marked ? sheet::PortMark{true, QDateTime::currentDateTimeUtc(),
+                                                          ReadShownCardChoices(m_page)}
+                                        : sheet::PortMark{};
+    // The store's result is shown by Update(): the notice says when the save failed.
+    static_cast<void>(m_store->SetPortMark(port, mark));
     Update();
 }
 
-void TConfigurationSheetForm::SetMarked(int port, bool marked) {
-    sheet::SheetRecord record = m_store->Record();
-    sheet::PortMark& mark = record.ports[port];
-    if (mark.marked == marked)
-        return;
-    mark = marked ? sheet::PortMark{true, QDateTime::currentDateTimeUtc(),
-                                    ReadShownCardChoices(m_page)}
-                  : sheet::PortMark{};
-    StoreRecord(record);
+void TConfigurationSheetForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Another instance of the program may have changed the record meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_store->Reload())
+        Update();
 }
 
 void TConfigurationSheetForm::RestoreRecordedChoices() {
@@ -187,7 +193,8 @@ void TConfigurationSheetForm::RestoreRecordedChoices() {
 }
 
 void TConfigurationSheetForm::ClearMarks() {
-    StoreRecord(sheet::SheetRecord{});
+    static_cast<void>(m_store->SetRecord(sheet::SheetRecord{}));
+    Update();
 }
 
 bool TConfigurationSheetForm::SaveAsPdf(const QString& path) {

@@ -48,6 +48,9 @@ public:
     bool SaveAsPdf(const QString& path);
     void CopyAsText();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct PortView {
         QCheckBox* check = nullptr;
@@ -59,7 +62,6 @@ private:
     QWidget* BuildPort(int port);
     void Update();
     void ShowRows(int port, const sheet::SheetPort& content);
-    void StoreRecord(const sheet::SheetRecord& record);
     void AskAndSavePdf();
     void Print();
 

@@ -12,7 +12,15 @@ std::optional<linuxports::Guidance> SheetGuidance(const SheetRecord& record,
     if (!choices)
         return std::nullopt;
     const linuxports::PortScan scan = linuxports::ScanSerialPorts(linuxports::SysfsRoot());
-    return linuxports::BuildGuidance(JumperChoicesOf(*choices), scan.ports);
+    linuxports::Guidance guidance =
+        linuxports::BuildGuidance(JumperChoicesOf(*choices), scan.ports);
+    // Without the list, "no other ports" would be a guess: the sheet says why it has none.
+    if (!scan.error.isEmpty())
+        guidance.steps.prepend({linuxports::GuidanceStep::Kind::Warning,
+                                QStringLiteral("The serial ports could not be listed"),
+                                scan.error,
+                                {}});
+    return guidance;
 }
 
 } // namespace sheet

@@ -19,7 +19,7 @@ HEADER_FONT_PX=24 # Tahoma 18 point bold at 96 dots per inch
 
 LD_LIBRARY_PATH=$QX_FAKE_DRIVER_DIR start_program "$QX_CARD_LIST_PAGE"
 
-WAIT_SECONDS=10 wait_until window_shown "$CARDS_TITLE" || fail "no window \"$CARDS_TITLE\""
+wait_until window_shown "$CARDS_TITLE" || fail "no window \"$CARDS_TITLE\""
 CARDS_WIN=$(visible_window "$CARDS_TITLE")
 [[ "$(xprop -id "$CARDS_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
     fail "the card window does not stay on top"
@@ -53,8 +53,8 @@ lines=$(memo_lines "$ARTIFACTS/cardlist.png")
 [[ "$lines" -eq 3 ]] || fail "the card window lists $lines lines, not three"
 
 # Escape presses Close: the window hides.
-xdotool windowactivate --sync "$CARDS_WIN" >/dev/null 2>&1 || true
-wait_until test "$(xdotool getactivewindow)" = "$CARDS_WIN" ||
+activate_window "$CARDS_WIN" || fail "the card window never activates"
+wait_until is_active "$CARDS_WIN" ||
     fail "the card window never activates"
 xdotool key Escape
 wait_until window_hidden "$CARDS_TITLE" || fail "Escape did not hide the card window"
@@ -62,7 +62,7 @@ wait_until window_hidden "$CARDS_TITLE" || fail "Escape did not hide the card wi
 # The header line, centred across the top of the main window's client area below the menu
 # bar, reads "QX-LINK-2 Series Settings Program" rather than "No QX-LINK-2 Series Card
 # Found": its inked width is compared with both texts drawn in the same font and size.
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 shot="$ARTIFACTS/cardlist-header.png"
 import -window root "$shot"
 read -r cx _ cw _ < <(window_geometry "$MAIN_WIN")
@@ -91,7 +91,7 @@ centre_off=$((cx + hx + hw / 2 - (cx + cw / 2)))
 # chooses it and the card window shows again with the same lines. (The menu's other entry is
 # "&Exit": the program still running shows the entry was not that one.)
 choose_display_entry() {
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
     xdotool key alt+f
     wait_until menu_open || fail "Alt+F opened no menu"
     import -window root "$ARTIFACTS/$1.png"
@@ -116,7 +116,7 @@ wait_until window_hidden "$CARDS_TITLE" || fail "the Close button did not hide t
 choose_display_entry cardlist-menu-again
 
 # "&Exit" ends the program as usual.
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 xdotool key alt+f
 wait_until menu_open || fail "Alt+F opened no menu"
 xdotool key e

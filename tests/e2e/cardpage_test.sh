@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 close_help_window
 board_origin
 read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
@@ -65,7 +65,7 @@ xdotool mousemove "$x" "$y"
 wait_until window_shown "Clock Rate" || fail "no clock popup"
 popup=$(visible_window "Clock Rate")
 xdotool click 1 # pins it and makes it the active window
-wait_until test "$(xdotool getactivewindow)" = "$popup" || fail "the pinned popup is not active"
+wait_until is_active "$popup" || fail "the pinned popup is not active"
 xdotool mousemove "$away_x" "$away_y"
 read -r px py _ _ < <(window_geometry "$popup")
 read -r jl jt jw jh < <(layout_box ClockJumper)
@@ -92,7 +92,7 @@ list_text list-open.png
 # The popup focuses its panel when it opens; the panel's enter handler selects "X1", and
 # the keys go to the list.
 xdotool key Down
-if ! WAIT_SECONDS=2 wait_until shunt_at right; then
+if ! wait_until shunt_at right; then
     check_failed "Down after the clock popup opened did not choose X4: the list lacks the focus"
     # Give the list the focus by hand (the drop-down opens; Escape closes it) and go on.
     xdotool mousemove $((px + bl + 40)) $((py + bt + 10)) click 1
@@ -137,7 +137,7 @@ open_menu_x() {
 }
 menu_x_for() {
     local mx
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
     xdotool key "$1"
     mx=$(open_menu_x) || fail "$1 opened no menu"
     xdotool key Escape
@@ -163,7 +163,7 @@ echo "menu bar: File, Settings, Help"
 # --- "&Settings" lists the groups in the page's order. Choosing entry i opens its popup
 # pinned and checks the entry; choosing it again closes the popup and clears the check.
 settings_entry() { # opens "&Settings", screenshots it, then chooses the entry at $1
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
     xdotool key alt+s
     wait_until menu_open || fail "Alt+S opened no menu"
     import -window root "$ARTIFACTS/settings-menu.png"

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 xdotool key alt+F4
 expect_exit_code 0
 echo "ok"

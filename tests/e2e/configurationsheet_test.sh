@@ -15,8 +15,8 @@ wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 close_help_window
 
 activate() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-    wait_until test "$(xdotool getactivewindow)" = "$1" || fail "window $1 does not activate"
+    activate_window "$1" || fail "window $1 never activates"
+    wait_until is_active "$1" || fail "window $1 does not activate"
 }
 menu_key() { # MENU_KEY ENTRY_KEY: an entry of the main window's menu by its mnemonics
     activate "$MAIN_WIN"
@@ -70,7 +70,7 @@ echo "--sheet: the mark and X4 as text, a PDF, and a reason when the file cannot
 # Started again, the sheet shows the mark kept.
 "$QX_PROGRAM" &
 PROGRAM_PID=$!
-WAIT_SECONDS=10 wait_until window_shown Setup || fail "the program did not start again"
+wait_until window_shown Setup || fail "the program did not start again"
 MAIN_WIN=$(visible_window Setup)
 close_help_window
 open_sheet

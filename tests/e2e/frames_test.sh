@@ -35,7 +35,7 @@ check_screen() {
 
     # --- The help window's frame, centred over the main window's.
     local help hx hy hw hh mx my mw mh
-    WAIT_SECONDS=10 wait_until window_shown "$HELP_TITLE" || fail "$1: no help window"
+    wait_until window_shown "$HELP_TITLE" || fail "$1: no help window"
     help=$(visible_window "$HELP_TITLE")
     read -r hx hy hw hh < <(frame_geometry "$help")
     read -r mx my mw mh < <(frame_geometry "$MAIN_WIN")

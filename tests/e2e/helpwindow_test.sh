@@ -20,37 +20,41 @@ dy=$(((hy + hh / 2) - (my + mh / 2)))
 
 import -window root "$ARTIFACTS/helpwindow.png"
 
-xdotool windowactivate --sync "$HELP_WIN" >/dev/null 2>&1 || true
+activate_window "$HELP_WIN" || fail "the help window never activates"
 xdotool key --window "$HELP_WIN" Return
 help_hidden() { ! xdotool search --onlyvisible --name '^Instructions for Settings utility$'; }
 wait_until help_hidden || fail "Enter did not hide the help window"
 POPUP_WIN=$(xdotool search --sync --onlyvisible --name '^Communication Protocol$' | head -n1)
 [[ -n "$POPUP_WIN" ]] || fail "no Communication Protocol popup"
 import -window root "$ARTIFACTS/helpwindow-start.png"
+# The popup activates itself once shown, and pins itself when the pointer is over it, taking
+# the focus again: closed here (Escape), so that no late request of it, on a busy machine,
+# takes the keys meant for the menu bar.
+activate_window "$POPUP_WIN" || fail "the popup never activates"
+xdotool key Escape
+wait_until window_hidden 'Communication Protocol' || fail "Escape did not close the popup"
 
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
-windows_shown() { xdotool search --onlyvisible --class qx-link-2-settings | wc -l; }
-before=$(windows_shown)
-xdotool key alt+h
-wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+H opened no menu"
+open_help_menu() {
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
+    xdotool key alt+h
+    wait_until menu_open ||
+        fail "Alt+H opened no menu $1 (active: $(xdotool getactivewindow getwindowname 2>&1))"
+}
+open_help_menu "after the popup"
 xdotool key t
 TECH_WIN=$(xdotool search --sync --onlyvisible --name '^Technical Support$' | head -n1)
 [[ -n "$TECH_WIN" ]] || fail "Help > Technical Support showed no window"
 [[ "$(xprop -id "$TECH_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
     fail "the support window does not stay on top"
 import -window root "$ARTIFACTS/helpwindow-tech.png"
-xdotool windowactivate --sync "$TECH_WIN" >/dev/null 2>&1 || true
+activate_window "$TECH_WIN" || fail "the support window never activates"
 xdotool key --window "$TECH_WIN" Escape
 tech_hidden() { ! xdotool search --onlyvisible --name '^Technical Support$'; }
 wait_until tech_hidden || fail "Escape did not hide the support window"
 
 # Both windows come back from the Help menu after they were closed.
 choose_help_item() {
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
-    local before
-    before=$(windows_shown)
-    xdotool key alt+h
-    wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+H opened no menu"
+    open_help_menu "for $1"
     xdotool key "$1"
 }
 choose_help_item t

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 close_help_window
 board_origin
 
@@ -64,7 +64,7 @@ wait_until is_dark || fail "the circle stays lit after the popup closed on leave
 # The entries of "&Settings" that carry a check mark, as a list of rows.
 settings_checks() {
     local menu menu_shot="$ARTIFACTS/hover-menu.png" rows
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
     xdotool key alt+s
     wait_until menu_open || fail "Alt+S opened no menu"
     menu=$(visible_menu)

@@ -26,8 +26,8 @@ close_help_window
 # The pointer rests on the white client area below the photograph, away from every circle.
 board_origin
 xdotool mousemove $((BOARD_X / 2)) $((BOARD_Y + 440 + 60))
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
-wait_until test "$(xdotool getactivewindow)" = "$MAIN_WIN" || fail "the main window never activates"
+activate_window "$MAIN_WIN" || fail "the main window never activates"
+wait_until is_active "$MAIN_WIN" || fail "the main window never activates"
 
 APP=$(basename "$QX_PROGRAM")
 query() { /usr/bin/python3 "$QX_SOURCE_DIR/tests/e2e/atspi_query.py" "$APP" "$@"; }

@@ -23,13 +23,34 @@ cleanup() {
 now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 seconds_us() { awk -v s="$1" 'BEGIN { printf "%d\n", s * 1000000 }'; }
 
-# Polls a command until it succeeds; gives up after WAIT_SECONDS (five unless set).
+# Polls a command until it succeeds; gives up after WAIT_SECONDS (30 unless set). The limit
+# only ends a wait for what does not come: on a busy machine a window may take seconds.
 wait_until() {
-    local deadline=$(($(now_us) + $(seconds_us "${WAIT_SECONDS:-5}")))
+    local deadline=$(($(now_us) + $(seconds_us "${WAIT_SECONDS:-30}")))
     until "$@" >/dev/null 2>&1; do
         (($(now_us) < deadline)) || return 1
         sleep 0.02
     done
+}
+
+# Activates a window and waits until the window manager reports it active, asking again each
+# second while it does not: a request can be lost to a window that maps or takes the focus
+# meanwhile. Fails after WAIT_SECONDS (30 unless set).
+activate_window() {
+    local deadline=$(($(now_us) + $(seconds_us "${WAIT_SECONDS:-30}")))
+    until is_active "$1"; do
+        (($(now_us) < deadline)) || return 1
+        xdotool windowactivate "$1" >/dev/null 2>&1 || true
+        WAIT_SECONDS=1 wait_until is_active "$1" || true
+    done
+}
+
+# A condition for wait_until, asked again at every poll (an argument "$(...)" would be read
+# once, when the wait begins): window $1 is the one the window manager calls active, and the
+# X server's keyboard focus is on it.
+is_active() {
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" &&
+        "$(xdotool getwindowfocus -f 2>/dev/null)" == "$1" ]]
 }
 
 # Polls a command for the given number of seconds and fails as soon as it fails once: for a
@@ -65,11 +86,8 @@ is_maximised() {
 
 # Waits for the program to end and checks its exit code.
 expect_exit_code() {
-    local expected=$1 code=0 n=0
-    while kill -0 "$PROGRAM_PID" 2>/dev/null; do
-        ((n++ < 500)) || fail "program did not end"
-        sleep 0.02
-    done
+    local expected=$1 code=0
+    wait_until eval '! kill -0 "$PROGRAM_PID"' || fail "program did not end"
     wait "$PROGRAM_PID" || code=$?
     PROGRAM_PID=
     [[ "$code" -eq "$expected" ]] || fail "exit code $code, expected $expected"
@@ -96,19 +114,20 @@ visible_window() {
 window_shown() { [[ -n "$(visible_window "$1")" ]]; }
 window_hidden() { [[ -z "$(visible_window "$1")" ]]; }
 
-# The help window opens by itself shortly after start; it is always on top and may cover the
-# photograph, so it is closed when it shows within two seconds. Its close box (Alt+F4 in
-# openbox) only hides it; Escape would press its Start button and open the first popup.
+# The help window opens by itself shortly after start; it is always on top, may cover the
+# photograph and takes the focus, so it is closed once it shows: waited for, however long the
+# program takes on a busy machine, since a help window that came later would take the keys
+# meant for another. Its close box (Alt+F4 in openbox) only hides it; Escape would press its
+# Start button and open the first popup.
 HELP_TITLE='Instructions for Settings utility'
 close_help_window() {
     local help
-    WAIT_SECONDS=2 wait_until window_shown "$HELP_TITLE" || return 0
+    wait_until window_shown "$HELP_TITLE" || fail "the help window never showed"
     help=$(visible_window "$HELP_TITLE")
-    xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
-    wait_until test "$(xdotool getactivewindow)" = "$help" || fail "the help window never activates"
+    activate_window "$help" || fail "the help window never activates"
     xdotool key alt+F4
     wait_until window_hidden "$HELP_TITLE" || fail "the help window does not close"
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
 }
 
 # The screen row where the main window's white client area starts below its menu bar, read

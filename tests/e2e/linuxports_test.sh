@@ -34,7 +34,7 @@ close_help_window
 
 # Settings > Clock Rate opens the clock popup pinned with the focus on its list: Down is X4.
 choose_in_settings() { # KEY...
-    xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
     xdotool key alt+s
     wait_until menu_open || fail "Alt+S opened no menu"
     xdotool key "$@"
@@ -43,11 +43,11 @@ choose_in_settings() { # KEY...
 choose_in_settings r
 wait_until window_shown "Clock Rate" || fail "no clock popup"
 popup=$(visible_window "Clock Rate")
-wait_until test "$(xdotool getactivewindow)" = "$popup" || fail "the clock popup is not active"
+wait_until is_active "$popup" || fail "the clock popup is not active"
 xdotool key Down
 
 # Help > "After installing on &Linux" by keyboard.
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 xdotool key alt+h
 wait_until menu_open || fail "Alt+H opened no menu"
 xdotool key l
@@ -58,8 +58,8 @@ read -r wx wy ww wh < <(frame_geometry "$win")
     fail "the window ($wx,$wy ${ww}x$wh) is not on the screen"
 
 clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -qF -- "$1"; }
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-wait_until test "$(xdotool getactivewindow)" = "$win" || fail "the window does not activate"
+activate_window "$win" || fail "the window never activates"
+wait_until is_active "$win" || fail "the window does not activate"
 xdotool key alt+c
 for port in ttyS4 ttyS5; do
     wait_until clipboard_has "setserial /dev/$port baud_base 460800" ||
@@ -71,8 +71,8 @@ echo "X4: setserial for both of the card's ports on the clipboard"
 # Settings > Communication Protocol selects RS-485, which the open window follows.
 choose_in_settings c
 wait_until window_shown "Communication Protocol" || fail "no protocol popup"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-wait_until test "$(xdotool getactivewindow)" = "$win" || fail "the window does not activate"
+activate_window "$win" || fail "the window never activates"
+wait_until is_active "$win" || fail "the window does not activate"
 steps_copied() { # the steps text, selected and copied from its view
     xdotool key ctrl+a ctrl+c
     clipboard_has "$1"
@@ -96,7 +96,7 @@ for title in "${POPUPS[@]}"; do
 done
 
 # By mouse: the Help title sits just above its open menu; the entry is the menu's third row.
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 xdotool key alt+h
 wait_until menu_open || fail "Alt+H opened no menu"
 read -r mx my mw mh < <(window_geometry "$(visible_menu)")
@@ -145,10 +145,11 @@ import -window root "$ARTIFACTS/linuxports-over-popups.png"
 echo "above the pinned popups that overlap it: ${covering[*]}"
 
 popup=$(visible_window "${covering[0]}")
-xdotool windowactivate --sync "$popup" >/dev/null 2>&1 || true
-wait_until test "$(stack_position "$popup")" -gt "$(stack_position "$win")" ||
+popup_above_window() { (($(stack_position "$popup") > $(stack_position "$win"))); }
+activate_window "$popup" || fail "the popup \"${covering[0]}\" never activates"
+wait_until popup_above_window ||
     fail "activating \"${covering[0]}\" did not bring it above the window"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+activate_window "$win" || fail "the window never activates again"
 wait_until above_every_overlapping_popup ||
     fail "activated again, the window stays below the pinned popups"
 echo "ok"

@@ -5,8 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 start_program "$QX_CALIBRATION_PAGE"
 BOX_TITLE='Total A/D failure'
-WAIT_SECONDS=10 wait_until window_shown "$HELP_TITLE" || fail "no help window"
-WAIT_SECONDS=10 wait_until window_shown "$BOX_TITLE" || fail "no failure box"
+wait_until window_shown "$HELP_TITLE" || fail "no help window"
+wait_until window_shown "$BOX_TITLE" || fail "no failure box"
 box=$(visible_window "$BOX_TITLE")
 
 # The last window of the stacking order is the topmost.

@@ -27,7 +27,7 @@ read -r cx _ _ _ < <(window_geometry "$MAIN_WIN")
 
 # The help window opens by itself over the photograph; its close box only hides it.
 close_help_window
-xdotool windowactivate --sync "$MAIN_WIN" >/dev/null 2>&1 || true
+activate_window "$MAIN_WIN" || fail "the main window never activates"
 shot="$ARTIFACTS/startup.png"
 import -window root "$shot"
 
@@ -51,10 +51,8 @@ awk -v e="$exact" -v s="$shifted" 'BEGIN { exit !(s > 5 * e && s > 0.02) }' ||
     fail "the position check cannot tell a shifted picture apart"
 
 # Alt+F opens "&File", E chooses "&Exit".
-windows_shown() { xdotool search --onlyvisible --class qx-link-2-settings | wc -l; }
-before=$(windows_shown)
 xdotool key alt+f
-wait_until test "$(windows_shown)" -gt "$before" || fail "Alt+F opened no menu"
+wait_until menu_open || fail "Alt+F opened no menu"
 xdotool key e
 expect_exit_code 0
 echo "ok"

@@ -35,7 +35,9 @@ errors="$ARTIFACTS/soak-seed$seed.stderr"
 
 cleanup_soak() {
     [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [[ -z "$display" ]] && stop_xsession
+    if [[ -z "$display" ]]; then
+        stop_xsession
+    fi
 }
 trap cleanup_soak EXIT
 
@@ -55,7 +57,7 @@ fi
 PROGRAM_PID=$!
 MAIN_WIN=$(xdotool search --sync --onlyvisible --name '^Setup$' | head -n1)
 [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
-WAIT_SECONDS=10 wait_until is_maximised "$MAIN_WIN" || fail "the main window is not maximised"
+wait_until is_maximised "$MAIN_WIN" || fail "the main window is not maximised"
 
 # The circles, from the layout: the board is centred on the window's outer size below the
 # menu bar (about 20 pixels; a circle a few pixels off is hovered all the same).

@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "app/cardchoices.h"
 #include "app/mainform.h"
+#include "app/sheet/safefile.h"
 #include "app/sheet/sheetcontent.h"
 #include "app/sheet/sheetdocument.h"
 #include "app/sheet/sheetform.h"
@@ -190,7 +193,8 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"garbage", "\x01\x02 not [a settings file\n=\n\xff\xfe", ""},
         {"newer", "[General]\nversion=7\n", "newer version"},
         {"marked without a date", "[General]\nversion=1\n[Port1]\nmarked=true\n", "date"},
-        {"a mark that is no yes or no", "[General]\nversion=1\n[Port2]\nmarked=maybe\n", "maybe"},
+        {"a mark that is no yes or no",
+         "[General]\nversion=1\n[Port1]\nmarked=false\n[Port2]\nmarked=maybe\n", "maybe"},
         {"a broken section of no port", "[General]\nversion=1\n[Other]\nno value\n",
          "not a settings file"},
         // Serialized Qt values, which this program never writes; the first claims a list of
@@ -201,6 +205,16 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
          "never writes"},
         {"an escaped @", "[General]\nversion=1\nx=\\x0040Variant(x)\n", "never writes"},
         {"an @ in octal", "[General]\nversion=1\nx=\\100Variant(x)\n", "never writes"},
+        // Qt's reader keeps the low 16 bits of a long escape: 0x10040 and octal 200100 are "@".
+        {"an @ in a long escape",
+         "[General]\nversion=1\nx=\\x10040Variant(\\0\\0\\0\\xb\\xff\\xff\\xff\\xf0)\n",
+         "never writes"},
+        {"an @ in a long octal escape", "[General]\nversion=1\nx=\\200100Variant(x)\n",
+         "never writes"},
+        // A record the program wrote has every entry it writes.
+        {"cut after a line of port 1",
+         "[General]\nversion=1\n\n[Port1]\nchoices\\1\\entry=RS-422\n", "damaged"},
+        {"without port 2", "[General]\nversion=1\n\n[Port1]\nmarked=false\n", "damaged"},
         {"too large", "[General]\nversion=1\n" + QByteArray(1 << 20, ';'), "larger"},
         {"an option this card lacks",
          "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
@@ -214,7 +228,7 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
          "not one of this card's"},
         // Read entry by entry, a list as long as it claims would take hours.
         {"a list that claims two billion choices",
-         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
+         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00.000Z\n"
          "choices\\size=2000000000\n",
          "choice 1 is incomplete"},
     };
@@ -339,6 +353,41 @@ TEST_F(SheetFormTest, RestoreSetsListsAndDrawingsToTheLatestSnapshot) {
     EXPECT_EQ(RecordStore(path()).Record(), SheetRecord{});
     EXPECT_FALSE(form->PortCheckBox(0)->isChecked());
     EXPECT_FALSE(form->PortCheckBox(1)->isChecked());
+}
+
+TEST_F(SheetFormTest, AMarkMadeMeanwhileByAnotherInstanceIsKeptAndShown) {
+    open();
+    SheetRecord other;
+    other.ports[1] = {true, utc(2, 8, 0), choices(false)};
+    ASSERT_TRUE(RecordStore(path()).SetRecord(other));
+    EXPECT_TRUE(form->Notice()->isHidden());
+
+    form->PortCheckBox(0)->click();
+    const SheetRecord saved = RecordStore(path()).Record();
+    EXPECT_TRUE(saved.ports[0].marked);
+    EXPECT_EQ(saved.ports[1], other.ports[1]);
+    EXPECT_TRUE(form->PortCheckBox(1)->isChecked());
+    EXPECT_FALSE(form->Notice()->isHidden());
+    EXPECT_TRUE(form->Notice()->text().contains(QLatin1String("another instance")));
+}
+
+TEST_F(SheetFormTest, ASaveThatFailsIsShownAndTheOldRecordStays) {
+    ASSERT_TRUE(RecordStore(path()).SetRecord(markedRecord()));
+    const QByteArray old = readAll(path());
+    struct FullDisk : FileOps {
+        ssize_t Write(int, const void*, size_t) override {
+            errno = ENOSPC;
+            return -1;
+        }
+    };
+    form = std::make_unique<TConfigurationSheetForm>(
+        page, std::make_shared<RecordStore>(path(), std::make_shared<FullDisk>()), nullptr);
+    form->PortCheckBox(1)->click();
+    EXPECT_FALSE(form->Notice()->isHidden());
+    EXPECT_TRUE(form->Notice()->text().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << qPrintable(form->Notice()->text());
+    EXPECT_TRUE(form->PortCheckBox(1)->isChecked()); // kept in this session
+    EXPECT_EQ(readAll(path()), old);
 }
 
 TEST_F(SheetFormTest, ACorruptRecordIsReportedInTheWindow) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "app/ports/installguidance.h"
 #include "app/ports/serialportscanner.h"
@@ -118,6 +119,59 @@ TEST_F(PortsTest, BrokenFilesMarkFactsUnknownWithoutLosingPorts) {
     EXPECT_TRUE(p[5].OnPciSerialCard());
     EXPECT_EQ(p[6].parent, PortParent::Unknown); // the parent link leads nowhere
     EXPECT_EQ(p[6].uartClock, 1843200);
+}
+
+// Attributes are read only as regular files within the sysfs root: a FIFO would make the scan
+// wait for a writer, a link could lead to a tty, whose opening toggles its control lines.
+TEST_F(PortsTest, ReadsOnlyRegularFilesWithinTheRoot) {
+    addCard(kX1Hz, kX1Hz);
+    const QString port4 = sysfs.SysfsRoot() + QStringLiteral("/class/tty/ttyS4/");
+    ASSERT_TRUE(QFile::remove(port4 + QStringLiteral("uartclk")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(port4 + QStringLiteral("uartclk")).constData(), 0600), 0);
+    // Outside the root: a type file, a port's folder and a PCI function with all their facts.
+    const QString outside = folder.filePath(QStringLiteral("outside"));
+    FakeSysfs other(outside);
+    other.AddPciFunction(QStringLiteral("0000:09:00.0"), kVendor, kDevice,
+                         QStringLiteral("0x070002"));
+    other.AddPort(QStringLiteral("ttyS6"), QStringLiteral("4"), kX4Hz,
+                  QStringLiteral("0000:09:00.0"));
+    const QString port5 = sysfs.SysfsRoot() + QStringLiteral("/class/tty/ttyS5/");
+    ASSERT_TRUE(QFile::remove(port5 + QStringLiteral("type")));
+    ASSERT_TRUE(QFile::link(other.SysfsRoot() + QStringLiteral("/class/tty/ttyS6/type"),
+                            port5 + QStringLiteral("type")));
+    ASSERT_TRUE(QFile::link(other.SysfsRoot() + QStringLiteral("/class/tty/ttyS6"),
+                            sysfs.SysfsRoot() + QStringLiteral("/class/tty/ttyS6")));
+    sysfs.AddPort(QStringLiteral("ttyS7"), QStringLiteral("4"), kX1Hz);
+    sysfs.BreakParentLink(QStringLiteral("ttyS7"));
+    const QString parent7 = sysfs.SysfsRoot() + QStringLiteral("/class/tty/ttyS7/device");
+    ASSERT_TRUE(QFile::remove(parent7));
+    ASSERT_TRUE(
+        QFile::link(outside + QStringLiteral("/sys/devices/pci0000:00/0000:09:00.0"), parent7));
+    // A type beyond 32 bits, and a port number beyond 64.
+    sysfs.AddPort(QStringLiteral("ttyS8"), QStringLiteral("4294967296"), kX1Hz);
+    sysfs.AddPort(QStringLiteral("ttyS99999999999999999999"), QStringLiteral("4"), kX1Hz);
+
+    const PortScan result = scan();
+    ASSERT_EQ(portNames(result),
+              (QStringList{QStringLiteral("ttyS4"), QStringLiteral("ttyS5"),
+                           QStringLiteral("ttyS6"), QStringLiteral("ttyS7"),
+                           QStringLiteral("ttyS8"), QStringLiteral("ttyS99999999999999999999")}));
+    const auto& p = result.ports;
+    EXPECT_FALSE(p[0].uartClock.has_value());
+    EXPECT_EQ(p[0].unread, QStringList{QStringLiteral("uartclk: not a file")});
+    EXPECT_FALSE(p[1].uartType.has_value());
+    EXPECT_EQ(p[1].uartClock, 1843200);
+    EXPECT_EQ(p[1].unread, QStringList{QStringLiteral("type: not a file")});
+    EXPECT_FALSE(p[2].uartType.has_value());
+    EXPECT_FALSE(p[2].uartClock.has_value());
+    ASSERT_EQ(p[2].unread.size(), 1);
+    EXPECT_TRUE(p[2].unread.first().contains(QLatin1String("leads out of")));
+    EXPECT_TRUE(p[3].pciVendor.isEmpty());
+    EXPECT_NE(p[3].parent, PortParent::Pci);
+    ASSERT_EQ(p[3].unread.size(), 1);
+    EXPECT_TRUE(p[3].unread.first().startsWith(QLatin1String("device: leads out of")));
+    EXPECT_FALSE(p[4].uartType.has_value());
+    EXPECT_EQ(p[4].uartClock, 1843200);
 }
 
 TEST_F(PortsTest, AMissingTtyClassIsReportedNotFatal) {
