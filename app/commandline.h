@@ -65,7 +65,7 @@ private:
 struct CommandLineOptions {
     QString sheet; // --sheet FILE: write the configuration sheet there ("-": standard output)
     std::optional<int> exitStatus; // set when the program is to exit at once
-    bool sheetGiven = false; // --sheet was given, with an empty name too
+    bool sheetGiven = false;       // --sheet was given, with an empty name too
 };
 
 // The command line read before any application object exists, so that what only prints

@@ -59,9 +59,12 @@ sheet::SheetRecord readByQt(const QString& path) {
             const int count = settings.beginReadArray(QStringLiteral("choices"));
             for (int i = 0; i < count; ++i) {
                 settings.setArrayIndex(i);
-                mark.choices << CardChoice{settings.value(QStringLiteral("option")).toString(),
-                                           settings.value(QStringLiteral("index")).toInt(),
-                                           settings.value(QStringLiteral("entry")).toString()};
+                const std::optional<CardChoice> choice =
+                    CardChoiceFromRecord(settings.value(QStringLiteral("option")).toString(),
+                                         settings.value(QStringLiteral("index")).toInt(),
+                                         settings.value(QStringLiteral("entry")).toString());
+                check(choice.has_value());
+                mark.choices << *choice;
             }
             settings.endArray();
         }

@@ -122,10 +122,8 @@ TEST_F(RecordFolder, RoundTripThroughTheSettingsFile) {
     EXPECT_FALSE(readAll(path()).contains("X4"));
 }
 
-// A record as the program wrote it before its options had ids (version 1, entries by text):
-// it loads with nothing lost, and saving it again writes the same bytes.
-TEST_F(RecordFolder, AVersionOneRecordLoadsAndSavesUnchanged) {
-    const QByteArray written = R"([General]
+// A record as the program wrote it before its options had ids (version 1, entries by text).
+const QByteArray kVersionOneRecord = R"([General]
 version=1
 
 [Port1]
@@ -162,6 +160,14 @@ choices\size=4
 date=2026-12-02T08:00:00.000Z
 marked=true
 )";
+
+QByteArray versionOneWith(const char* from, const char* to) {
+    return QByteArray(kVersionOneRecord).replace(from, to);
+}
+
+// Such a record loads with nothing lost, and saving it again writes the same bytes.
+TEST_F(RecordFolder, AVersionOneRecordLoadsAndSavesUnchanged) {
+    const QByteArray written = kVersionOneRecord;
     writeFile(path(), written);
     SheetRecord expected;
     expected.ports[0] = {true,
@@ -217,15 +223,10 @@ TEST_F(RecordFolder, AFileThatIsNoRecordIsKeptAsideAndReported) {
         {"without port 2", "[General]\nversion=1\n\n[Port1]\nmarked=false\n", "damaged"},
         {"too large", "[General]\nversion=1\n" + QByteArray(1 << 20, ';'), "larger"},
         {"an option this card lacks",
-         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
-         "choices\\1\\entry=Even\nchoices\\1\\index=0\nchoices\\1\\option=Parity\n"
-         "choices\\size=1\n",
+         versionOneWith("choices\\4\\option=Clock Rate", "choices\\4\\option=Parity"),
          "not one of this card's"},
         {"an index that is not its entry's",
-         "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00Z\n"
-         "choices\\1\\entry=X4\nchoices\\1\\index=0\nchoices\\1\\option=Clock Rate\n"
-         "choices\\size=1\n",
-         "not one of this card's"},
+         versionOneWith("choices\\4\\entry=X4", "choices\\4\\entry=X1"), "not one of this card's"},
         // Read entry by entry, a list as long as it claims would take hours.
         {"a list that claims two billion choices",
          "[General]\nversion=1\n[Port1]\nmarked=true\ndate=2026-12-02T08:00:00.000Z\n"

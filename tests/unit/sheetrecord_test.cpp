@@ -31,10 +31,10 @@ QDateTime utc(int day, int hour, int minute) {
 }
 
 CardChoices choices(const QString& clock) {
-    return {{QStringLiteral("Communication Protocol"), 1, QStringLiteral("RS-422")},
-            {QStringLiteral("Output Termination"), 1, QStringLiteral("Termination off")},
-            {QStringLiteral("Input Termination"), 0, QStringLiteral("Termination on")},
-            {QStringLiteral("Clock Rate"), 1, clock}};
+    return {{card::OptionId::Protocol, 1},
+            {card::OptionId::OutputTermination, 1},
+            {card::OptionId::InputTermination, 0},
+            {card::OptionId::Clock, clock == QLatin1String("X4") ? 1 : 0}};
 }
 
 PortMark mark(int day, const QString& clock = QStringLiteral("X4")) {
@@ -65,25 +65,17 @@ QStringList filesIn(const QString& folder) {
 }
 
 // Texts with everything the settings format escapes or quotes.
-SheetRecord awkwardRecord() {
-    SheetRecord result = record(true, false);
-    const QString texts[] = {QStringLiteral("@at the start"),
-                             QStringLiteral(" spaces around "),
-                             QStringLiteral("a, b; c = d"),
-                             QStringLiteral("quote \" backslash \\ tab \t newline \n"),
-                             QStringLiteral("\x01"
-                                            "5 control then digit, \x7f delete"),
-                             QString::fromUtf8("Umlaut \xc3\xa4, euro \xe2\x82\xac, "
-                                               "clef \xf0\x9d\x84\x9e"),
-                             QString::fromLatin1("nul\0b", 5),
-                             QStringLiteral("@String(looks serialized)"),
-                             QStringLiteral("x@Variant(y)")};
-    result.ports[1] = {true, utc(3, 0, 0), {}};
-    int index = 0;
-    for (const QString& text : texts)
-        result.ports[1].choices << CardChoice{text, index++, text + QStringLiteral(" entry")};
-    return result;
-}
+const QString kAwkwardTexts[] = {QStringLiteral("@at the start"),
+                                 QStringLiteral(" spaces around "),
+                                 QStringLiteral("a, b; c = d"),
+                                 QStringLiteral("quote \" backslash \\ tab \t newline \n"),
+                                 QStringLiteral("\x01"
+                                                "5 control then digit, \x7f delete"),
+                                 QString::fromUtf8("Umlaut \xc3\xa4, euro \xe2\x82\xac, "
+                                                   "clef \xf0\x9d\x84\x9e"),
+                                 QString::fromLatin1("nul\0b", 5),
+                                 QStringLiteral("@String(looks serialized)"),
+                                 QStringLiteral("x@Variant(y)")};
 
 QByteArray replaced(QByteArray text, const char* from, const char* to) {
     return text.replace(from, to);
@@ -114,7 +106,7 @@ struct RecordFolder : ::testing::Test {
 TEST_F(RecordFolder, WrittenByteForByteAsQtsSettingsWriterWritesIt) {
     // The file format is the one Qt's settings writer made for earlier versions.
     int serial = 0;
-    for (const SheetRecord& r : {record(false, false), record(true, true), awkwardRecord()}) {
+    for (const SheetRecord& r : {record(false, false), record(true, false), record(true, true)}) {
         // A new name each time: the settings reader keeps files it has read, by name.
         const QString qtFile = folder.filePath(QStringLiteral("qt-%1.conf").arg(++serial));
         {
@@ -130,9 +122,9 @@ TEST_F(RecordFolder, WrittenByteForByteAsQtsSettingsWriterWritesIt) {
                     settings.beginWriteArray(QStringLiteral("choices"), int(m.choices.size()));
                     for (int i = 0; i < m.choices.size(); ++i) {
                         settings.setArrayIndex(i);
-                        settings.setValue(QStringLiteral("option"), m.choices[i].title);
+                        settings.setValue(QStringLiteral("option"), m.choices[i].Title());
                         settings.setValue(QStringLiteral("index"), m.choices[i].index);
-                        settings.setValue(QStringLiteral("entry"), m.choices[i].text);
+                        settings.setValue(QStringLiteral("entry"), m.choices[i].Text());
                     }
                     settings.endArray();
                 }
@@ -146,11 +138,27 @@ TEST_F(RecordFolder, WrittenByteForByteAsQtsSettingsWriterWritesIt) {
     }
 }
 
+// The record's own texts are plain, but a value is escaped and quoted as Qt's settings writer
+// does it, whatever it holds, and reads back as the text it stands for.
+TEST_F(RecordFolder, ValuesAreEscapedAsQtsSettingsWriterEscapesThem) {
+    int serial = 0;
+    for (const QString& text : kAwkwardTexts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString qtFile = folder.filePath(QStringLiteral("value-%1.conf").arg(++serial));
+        {
+            QSettings settings(qtFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("x"), text);
+        }
+        EXPECT_EQ(readAll(qtFile), "[General]\nx=" + EncodeValue(text) + '\n');
+        EXPECT_EQ(DecodeValue(EncodeValue(text)), text);
+    }
+}
+
 TEST(RecordFile, AcceptsTheWritersLinesInAnyOrderAndNothingElse) {
     // Sections last to first, the lines of each below its heading last to first.
     QByteArrayList blocks;
     QByteArrayList block;
-    for (const QByteArray& line : FormatRecord(awkwardRecord()).split('\n')) {
+    for (const QByteArray& line : FormatRecord(record(true, true)).split('\n')) {
         if (line.startsWith('[') && !block.isEmpty()) {
             blocks.prepend(block.join('\n') + '\n');
             block.clear();
@@ -161,10 +169,10 @@ TEST(RecordFile, AcceptsTheWritersLinesInAnyOrderAndNothingElse) {
             block.insert(1, line);
     }
     blocks.prepend(block.join('\n') + '\n');
-    ASSERT_NE(blocks.join('\n'), FormatRecord(awkwardRecord()));
+    ASSERT_NE(blocks.join('\n'), FormatRecord(record(true, true)));
     const ParsedRecord reordered = ParseRecord(blocks.join('\n'));
     EXPECT_EQ(reordered.outcome, ParsedRecord::Outcome::Record) << qPrintable(reordered.reason);
-    EXPECT_EQ(reordered.record, awkwardRecord());
+    EXPECT_EQ(reordered.record, record(true, true));
 
     const QByteArray head = "[General]\nversion=1\n\n[Port2]\nmarked=false\n\n[Port1]\n";
     const QByteArray port1 = "choices\\1\\entry=X4\nchoices\\1\\index=1\n"
