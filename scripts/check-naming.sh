@@ -6,7 +6,9 @@
 #
 #   scripts/check-naming.sh BUILD_DIR
 #
-# The build must have run first: sources include files that the build generates.
+# The build must have run first: sources include files that the build generates. Compiler
+# warnings are left to the build (clang-tidy parses with clang, the build uses its own
+# compiler): only the rule set's findings and errors that stop parsing count.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $# -ne 1 || ! -f "$1/compile_commands.json" ]]; then
@@ -39,7 +41,7 @@ trap 'rm -rf "$out"' EXIT
 status=0
 printf '%s\n' "${sources[@]}" |
     xargs -P"$(nproc)" -I{} sh -c \
-        'f=$(printf %s "$1" | md5sum | cut -c1-32); "$0" -p "$2" --quiet "$1" >"$3/$f.out" 2>"$3/$f.err"' \
+        'f=$(printf %s "$1" | md5sum | cut -c1-32); "$0" -p "$2" --quiet --extra-arg=-Wno-everything "$1" >"$3/$f.out" 2>"$3/$f.err"' \
         "$tidy" {} "$build" "$out" || status=$?
 
 # A header's findings come once from every file that includes it: each is printed once.
