@@ -15,11 +15,12 @@ packages=(
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
 # Unit tests, benchmarks, the headless Wayland compositor, the packaging checks, the soak
-# (Xlib and XTest), the fuzzers (clang) and the accessibility bus.
+# (Xlib and XTest), the fuzzers (clang), the naming check (clang-tidy) and the accessibility
+# bus.
 test_tools=(
     libgtest-dev libbenchmark-dev weston xclip at-spi2-core python3-pyatspi dbus time bc
     poppler-utils
-    libx11-dev libxtst-dev clang libclang-rt-14-dev
+    libx11-dev libxtst-dev clang libclang-rt-14-dev clang-tidy
     desktop-file-utils appstream man-db file lintian
 )
 

@@ -113,12 +113,12 @@ Qt::Alignment ToQt(Align a) {
 class RtfParser {
 public:
     RtfParser(const QByteArray& rtf, QTextDocument& doc)
-        : data_(rtf.constData()), size_(rtf.size()), cursor_(&doc) {}
+        : m_data(rtf.constData()), m_size(rtf.size()), m_cursor(&doc) {}
 
     RtfReadResult Run();
 
 private:
-    GroupState& Top() { return stack_.back(); }
+    GroupState& Top() { return m_stack.back(); }
     void Warn(const char* what);
     int Clamp(const Param& p, int lo, int hi, int absent);
 
@@ -142,46 +142,46 @@ private:
     void CommitFont();
     void CommitColor();
 
-    const char* data_;
-    qsizetype size_;
-    qsizetype pos_ = 0;
-    std::vector<GroupState> stack_{GroupState{}};
-    qsizetype overflowDepth_ = 0;
-    int fallbackLeft_ = 0;
-    char16_t highSurrogate_ = 0;
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    std::vector<GroupState> m_stack{GroupState{}};
+    qsizetype m_overflowDepth = 0;
+    int m_fallbackLeft = 0;
+    char16_t m_highSurrogate = 0;
 
-    QTextCursor cursor_;
-    QString pending_;
-    CharProps pendingProps_;
-    ParaProps blockProps_;
-    bool blockHasText_ = false;
-    std::optional<ParaProps> applied_; // what the current block carries; a new block copies it
+    QTextCursor m_cursor;
+    QString m_pending;
+    CharProps m_pendingProps;
+    ParaProps m_blockProps;
+    bool m_blockHasText = false;
+    std::optional<ParaProps> m_applied; // what the current block carries; a new block copies it
 
-    int defaultFont_ = 0;
-    QHash<int, QString> fonts_;
-    QString fontName_;
-    std::vector<std::optional<QColor>> colors_;
-    int red_ = 0, green_ = 0, blue_ = 0;
-    bool colorGiven_ = false;
+    int m_defaultFont = 0;
+    QHash<int, QString> m_fonts;
+    QString m_fontName;
+    std::vector<std::optional<QColor>> m_colors;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorGiven = false;
 
-    RtfReadResult result_;
-    std::vector<const char*> warned_; // the kinds already reported
+    RtfReadResult m_result;
+    std::vector<const char*> m_warned; // the kinds already reported
 };
 
 RtfReadResult RtfParser::Run() {
-    const QByteArray head = QByteArray::fromRawData(data_, std::min<qsizetype>(size_, 64));
+    const QByteArray head = QByteArray::fromRawData(m_data, std::min<qsizetype>(m_size, 64));
     if (!head.trimmed().startsWith("{\\rtf"))
         Warn(kNoHeader);
-    cursor_.beginEditBlock();
-    while (pos_ < size_) {
-        const char c = data_[pos_];
+    m_cursor.beginEditBlock();
+    while (m_pos < m_size) {
+        const char c = m_data[m_pos];
         switch (c) {
         case '{':
-            ++pos_;
+            ++m_pos;
             OpenGroup();
             break;
         case '}':
-            ++pos_;
+            ++m_pos;
             CloseGroup();
             break;
         case '\\':
@@ -189,29 +189,29 @@ RtfReadResult RtfParser::Run() {
             break;
         case '\r':
         case '\n':
-            ++pos_;
+            ++m_pos;
             break;
         default:
-            ++pos_;
+            ++m_pos;
             Byte(static_cast<unsigned char>(c));
         }
     }
-    if (stack_.size() > 1 || overflowDepth_ > 0)
+    if (m_stack.size() > 1 || m_overflowDepth > 0)
         Warn(kUnclosed);
     FlushLoneSurrogate();
     FlushText();
-    if (blockHasText_)
-        ApplyBlockFormat(blockProps_);
-    cursor_.endEditBlock();
-    return result_;
+    if (m_blockHasText)
+        ApplyBlockFormat(m_blockProps);
+    m_cursor.endEditBlock();
+    return m_result;
 }
 
 void RtfParser::Warn(const char* what) {
-    if (std::find(warned_.begin(), warned_.end(), what) != warned_.end())
+    if (std::find(m_warned.begin(), m_warned.end(), what) != m_warned.end())
         return;
-    warned_.push_back(what);
-    result_.wellFormed = false;
-    result_.warnings.append(QString::fromLatin1(what));
+    m_warned.push_back(what);
+    m_result.wellFormed = false;
+    m_result.warnings.append(QString::fromLatin1(what));
 }
 
 int RtfParser::Clamp(const Param& p, int lo, int hi, int absent) {
@@ -225,51 +225,51 @@ int RtfParser::Clamp(const Param& p, int lo, int hi, int absent) {
 }
 
 void RtfParser::OpenGroup() {
-    fallbackLeft_ = 0;
-    if (stack_.size() > static_cast<size_t>(kMaxRtfGroupDepth)) {
-        ++overflowDepth_;
+    m_fallbackLeft = 0;
+    if (m_stack.size() > static_cast<size_t>(kMaxRtfGroupDepth)) {
+        ++m_overflowDepth;
         Warn(kTooDeep);
         return;
     }
-    stack_.push_back(stack_.back());
+    m_stack.push_back(m_stack.back());
 }
 
 void RtfParser::CloseGroup() {
-    fallbackLeft_ = 0;
-    if (overflowDepth_ > 0) {
-        --overflowDepth_;
+    m_fallbackLeft = 0;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
         return;
     }
-    if (stack_.size() <= 1) {
+    if (m_stack.size() <= 1) {
         Warn(kExtraClose);
         return;
     }
-    if (Top().dest == Dest::FontTable && !fontName_.isEmpty())
+    if (Top().dest == Dest::FontTable && !m_fontName.isEmpty())
         CommitFont();
-    if (Top().dest == Dest::ColorTable && colorGiven_)
+    if (Top().dest == Dest::ColorTable && m_colorGiven)
         CommitColor();
-    stack_.pop_back();
+    m_stack.pop_back();
 }
 
 bool RtfParser::SkipFallback() {
-    if (fallbackLeft_ <= 0)
+    if (m_fallbackLeft <= 0)
         return false;
-    --fallbackLeft_;
+    --m_fallbackLeft;
     return true;
 }
 
 void RtfParser::ReadControl() {
-    if (pos_ + 1 >= size_) {
+    if (m_pos + 1 >= m_size) {
         Warn(kTruncated);
-        pos_ = size_;
+        m_pos = m_size;
         return;
     }
-    const char c = data_[pos_ + 1];
+    const char c = m_data[m_pos + 1];
     if (IsLetter(c)) {
         ReadWord();
         return;
     }
-    pos_ += 2;
+    m_pos += 2;
     if (c == '\'') {
         ReadHexByte();
         return;
@@ -304,42 +304,42 @@ void RtfParser::ReadControl() {
 }
 
 void RtfParser::ReadHexByte() {
-    if (pos_ + 2 > size_) {
-        Warn(pos_ >= size_ ? kTruncated : kBadHex);
-        pos_ = std::min(pos_, size_);
-        if (pos_ < size_ && HexValue(data_[pos_]) >= 0)
-            ++pos_; // a lone hex digit at the very end
+    if (m_pos + 2 > m_size) {
+        Warn(m_pos >= m_size ? kTruncated : kBadHex);
+        m_pos = std::min(m_pos, m_size);
+        if (m_pos < m_size && HexValue(m_data[m_pos]) >= 0)
+            ++m_pos; // a lone hex digit at the very end
         return;
     }
-    const int hi = HexValue(data_[pos_]), lo = HexValue(data_[pos_ + 1]);
+    const int hi = HexValue(m_data[m_pos]), lo = HexValue(m_data[m_pos + 1]);
     if (hi < 0 || lo < 0) {
         Warn(kBadHex);
         return;
     }
-    pos_ += 2;
+    m_pos += 2;
     if (SkipFallback())
         return;
     Byte(static_cast<unsigned char>(hi * 16 + lo));
 }
 
 void RtfParser::ReadWord() {
-    qsizetype p = pos_ + 1;
+    qsizetype p = m_pos + 1;
     const qsizetype start = p;
-    while (p < size_ && IsLetter(data_[p]))
+    while (p < m_size && IsLetter(m_data[p]))
         ++p;
-    const std::string_view word(data_ + start, static_cast<size_t>(p - start));
+    const std::string_view word(m_data + start, static_cast<size_t>(p - start));
     Param param;
     bool negative = false;
-    if (p + 1 < size_ && data_[p] == '-' && IsDigit(data_[p + 1])) {
+    if (p + 1 < m_size && m_data[p] == '-' && IsDigit(m_data[p + 1])) {
         negative = true;
         ++p;
     }
-    if (p < size_ && IsDigit(data_[p])) {
+    if (p < m_size && IsDigit(m_data[p])) {
         param.present = true;
         qint64 v = 0;
-        while (p < size_ && IsDigit(data_[p])) {
+        while (p < m_size && IsDigit(m_data[p])) {
             if (v <= kParamCeiling)
-                v = v * 10 + (data_[p] - '0');
+                v = v * 10 + (m_data[p] - '0');
             ++p;
         }
         if (v > kParamCeiling) {
@@ -348,9 +348,9 @@ void RtfParser::ReadWord() {
         }
         param.value = static_cast<int>(negative ? -v : v);
     }
-    if (p < size_ && data_[p] == ' ')
+    if (p < m_size && m_data[p] == ' ')
         ++p;
-    pos_ = p;
+    m_pos = p;
     if (word.size() > static_cast<size_t>(kMaxWordLength)) {
         SkipFallback();
         return;
@@ -362,13 +362,13 @@ void RtfParser::Dispatch(std::string_view word, const Param& p) {
     const rtf::Keyword kw = rtf::LookUp(word);
     if (kw.op == Op::Binary) {
         // Binary data is skipped wherever it stands; it counts as one fallback character.
-        const qsizetype left = size_ - pos_;
+        const qsizetype left = m_size - m_pos;
         qsizetype n = p.present ? std::max(p.value, 0) : 0;
         if (n > left) {
             Warn(kLongBinary);
             n = left;
         }
-        pos_ += n;
+        m_pos += n;
         SkipFallback();
         return;
     }
@@ -393,14 +393,14 @@ void RtfParser::Dispatch(std::string_view word, const Param& p) {
         } else {
             Emit(static_cast<char16_t>(p.value < 0 ? p.value + 65536 : p.value));
         }
-        fallbackLeft_ = s.unicodeSkip;
+        m_fallbackLeft = s.unicodeSkip;
         return;
     default:
         break;
     }
     if (s.dest == Dest::FontTable) {
         if (kw.op == Op::Font) {
-            if (!fontName_.isEmpty())
+            if (!m_fontName.isEmpty())
                 CommitFont();
             s.fontEntry = Clamp(p, 0, kMaxTableIndex, 0);
         }
@@ -409,14 +409,14 @@ void RtfParser::Dispatch(std::string_view word, const Param& p) {
     if (s.dest == Dest::ColorTable) {
         const int v = Clamp(p, 0, 255, 0);
         if (kw.op == Op::Red)
-            red_ = v;
+            m_red = v;
         else if (kw.op == Op::Green)
-            green_ = v;
+            m_green = v;
         else if (kw.op == Op::Blue)
-            blue_ = v;
+            m_blue = v;
         else
             return;
-        colorGiven_ = true;
+        m_colorGiven = true;
         return;
     }
     const auto toggle = [&p] { return !p.present || p.value != 0; };
@@ -430,7 +430,7 @@ void RtfParser::Dispatch(std::string_view word, const Param& p) {
         Warn(kCodePage);
         break;
     case Op::DefaultFont:
-        defaultFont_ = Clamp(p, 0, kMaxTableIndex, 0);
+        m_defaultFont = Clamp(p, 0, kMaxTableIndex, 0);
         break;
     case Op::FontTable:
         s.dest = Dest::FontTable;
@@ -527,10 +527,10 @@ void RtfParser::Emit(char16_t u) {
     case Dest::FontTable:
         if (u == u';')
             CommitFont();
-        else if (fontName_.size() >= kMaxFontNameLength)
+        else if (m_fontName.size() >= kMaxFontNameLength)
             Warn(kLongName);
         else if (u >= 0x20)
-            fontName_ += QChar(u);
+            m_fontName += QChar(u);
         return;
     case Dest::ColorTable:
         if (u == u';')
@@ -545,10 +545,10 @@ void RtfParser::Emit(char16_t u) {
 
 void RtfParser::EmitText(char16_t u) {
     if (QChar::isLowSurrogate(u)) {
-        if (highSurrogate_ != 0) {
-            Append(highSurrogate_);
+        if (m_highSurrogate != 0) {
+            Append(m_highSurrogate);
             Append(u);
-            highSurrogate_ = 0;
+            m_highSurrogate = 0;
         } else {
             Warn(kBadUnicode);
             Append(kReplacement);
@@ -557,7 +557,7 @@ void RtfParser::EmitText(char16_t u) {
     }
     FlushLoneSurrogate();
     if (QChar::isHighSurrogate(u)) {
-        highSurrogate_ = u;
+        m_highSurrogate = u;
         return;
     }
     if (u < 0x20 && u != u'\t') {
@@ -574,28 +574,28 @@ void RtfParser::EmitText(char16_t u) {
 
 void RtfParser::Append(char16_t u) {
     const CharProps& p = Top().chr;
-    if (!pending_.isEmpty() && !(p == pendingProps_))
+    if (!m_pending.isEmpty() && !(p == m_pendingProps))
         FlushText();
-    if (pending_.isEmpty())
-        pendingProps_ = p;
-    pending_ += QChar(u);
-    blockProps_ = Top().para;
-    blockHasText_ = true;
+    if (m_pending.isEmpty())
+        m_pendingProps = p;
+    m_pending += QChar(u);
+    m_blockProps = Top().para;
+    m_blockHasText = true;
 }
 
 void RtfParser::FlushLoneSurrogate() {
-    if (highSurrogate_ == 0)
+    if (m_highSurrogate == 0)
         return;
-    highSurrogate_ = 0;
+    m_highSurrogate = 0;
     Warn(kBadUnicode);
     Append(kReplacement);
 }
 
 void RtfParser::FlushText() {
-    if (pending_.isEmpty())
+    if (m_pending.isEmpty())
         return;
-    cursor_.insertText(pending_, MakeFormat(pendingProps_));
-    pending_.clear();
+    m_cursor.insertText(m_pending, MakeFormat(m_pendingProps));
+    m_pending.clear();
 }
 
 void RtfParser::Paragraph() {
@@ -604,22 +604,22 @@ void RtfParser::Paragraph() {
     FlushLoneSurrogate();
     FlushText();
     ApplyBlockFormat(Top().para);
-    cursor_.insertBlock();
-    blockHasText_ = false;
+    m_cursor.insertBlock();
+    m_blockHasText = false;
 }
 
 void RtfParser::ApplyBlockFormat(const ParaProps& p) {
-    if (applied_ == p)
+    if (m_applied == p)
         return;
-    applied_ = p;
-    QTextBlockFormat f = cursor_.blockFormat();
+    m_applied = p;
+    QTextBlockFormat f = m_cursor.blockFormat();
     f.setAlignment(ToQt(p.align));
     f.setLeftMargin(p.left / kTwipsPerPixel);
     f.setRightMargin(p.right / kTwipsPerPixel);
     f.setTextIndent(p.first / kTwipsPerPixel);
     f.setTopMargin(p.before / kTwipsPerPixel);
     f.setBottomMargin(p.after / kTwipsPerPixel);
-    cursor_.setBlockFormat(f);
+    m_cursor.setBlockFormat(f);
 }
 
 QTextCharFormat RtfParser::MakeFormat(const CharProps& p) const {
@@ -629,39 +629,39 @@ QTextCharFormat RtfParser::MakeFormat(const CharProps& p) const {
     f.setFontUnderline(p.underline);
     f.setFontStrikeOut(p.strike);
     f.setFontPointSize(p.halfPoints / 2.0);
-    auto font = fonts_.constFind(p.font >= 0 ? p.font : defaultFont_);
-    if (font == fonts_.constEnd())
-        font = fonts_.constFind(defaultFont_);
-    if (font != fonts_.constEnd())
+    auto font = m_fonts.constFind(p.font >= 0 ? p.font : m_defaultFont);
+    if (font == m_fonts.constEnd())
+        font = m_fonts.constFind(m_defaultFont);
+    if (font != m_fonts.constEnd())
         f.setFontFamilies({InstalledFamily(*font)});
-    if (p.color >= 0 && static_cast<size_t>(p.color) < colors_.size() && colors_[p.color])
-        f.setForeground(*colors_[p.color]);
+    if (p.color >= 0 && static_cast<size_t>(p.color) < m_colors.size() && m_colors[p.color])
+        f.setForeground(*m_colors[p.color]);
     return f;
 }
 
 void RtfParser::CommitFont() {
-    const QString name = fontName_.trimmed();
-    fontName_.clear();
+    const QString name = m_fontName.trimmed();
+    m_fontName.clear();
     const int entry = Top().fontEntry;
     if (entry < 0 || name.isEmpty())
         return;
-    if (fonts_.size() >= kMaxRtfFonts && !fonts_.contains(entry))
+    if (m_fonts.size() >= kMaxRtfFonts && !m_fonts.contains(entry))
         Warn(kManyFonts);
     else
-        fonts_.insert(entry, name);
+        m_fonts.insert(entry, name);
 }
 
 void RtfParser::CommitColor() {
-    if (colors_.size() < static_cast<size_t>(kMaxColorEntries)) {
-        if (colorGiven_)
-            colors_.emplace_back(QColor(red_, green_, blue_));
+    if (m_colors.size() < static_cast<size_t>(kMaxColorEntries)) {
+        if (m_colorGiven)
+            m_colors.emplace_back(QColor(m_red, m_green, m_blue));
         else
-            colors_.emplace_back(std::nullopt);
+            m_colors.emplace_back(std::nullopt);
     } else {
         Warn(kManyColors);
     }
-    red_ = green_ = blue_ = 0;
-    colorGiven_ = false;
+    m_red = m_green = m_blue = 0;
+    m_colorGiven = false;
 }
 
 } // namespace

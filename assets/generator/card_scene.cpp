@@ -21,9 +21,9 @@ constexpr double kPi = 3.14159265358979323846;
 // Small deterministic generator (SplitMix64), so the picture never changes between runs.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
     std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 // The jumper blocks the program points at; their pins are centred in these rectangles.
@@ -213,8 +213,8 @@ QImage transparentLayer() {
 class CardScene {
 public:
     CardScene()
-        : rng_(0x51E1A7C0FFEEULL), board_(transparentLayer()), flat_(transparentLayer()),
-          tall_(transparentLayer()) {}
+        : m_rng(0x51E1A7C0FFEEULL), m_board(transparentLayer()), m_flat(transparentLayer()),
+          m_tall(transparentLayer()) {}
 
     RenderResult render();
 
@@ -275,16 +275,16 @@ private:
 
     QPointF uartPin(Qt::Edge edge, int index) const;
 
-    Rng rng_;
-    QImage board_;
-    QImage flat_;
-    QImage tall_;
-    std::vector<Label> labels_;
-    std::vector<QRectF> silkBoxes_;
-    std::vector<Trace> traces_;
-    std::vector<QRectF> keepouts_;
-    std::vector<QPointF> traceVias_;
-    QStringList problems_;
+    Rng m_rng;
+    QImage m_board;
+    QImage m_flat;
+    QImage m_tall;
+    std::vector<Label> m_labels;
+    std::vector<QRectF> m_silkBoxes;
+    std::vector<Trace> m_traces;
+    std::vector<QRectF> m_keepouts;
+    std::vector<QPointF> m_traceVias;
+    QStringList m_problems;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -338,7 +338,7 @@ void CardScene::planTraces() {
         QPolygonF poly;
         for (const QPointF& pt : waypoints)
             appendRoute45(poly, pt, straightFirst);
-        traces_.push_back({poly, width});
+        m_traces.push_back({poly, width});
     };
 
     // Bus fan-out: central fingers run up to the bottom row of the UART.
@@ -352,7 +352,7 @@ void CardScene::planTraces() {
         QPolygonF poly;
         poly << QPointF(fx, 402) << QPointF(fx, bendY) << QPointF(pin.x(), convergeY)
              << QPointF(pin.x(), pin.y() - 1);
-        traces_.push_back({poly, 1.5});
+        m_traces.push_back({poly, 1.5});
     }
     // Other fingers drop into vias just above the edge; a few power fingers get wide traces.
     for (int i = 0; i < kFingerCount; ++i) {
@@ -363,8 +363,8 @@ void CardScene::planTraces() {
         const double top = power ? 352.0 : (i % 2 == 0 ? 389.0 : 379.0) - (i % 5 == 0 ? 14 : 0);
         QPolygonF poly;
         poly << QPointF(fx, 402) << QPointF(fx, top);
-        traces_.push_back({poly, power ? 3.4 : 1.5});
-        traceVias_.push_back(QPointF(fx, top));
+        m_traces.push_back({poly, power ? 3.4 : 1.5});
+        m_traceVias.push_back(QPointF(fx, top));
     }
     add({QPointF(kFingerX0 + 46.5 * kFingerPitch + 2.2, 352), QPointF(470, 320), QPointF(508, 282),
          QPointF(508, 276)},
@@ -426,14 +426,14 @@ void CardScene::planTraces() {
              QPointF(400, pin.y()), pin},
             1.5, true);
         add({top, QPointF(top.x(), 166 + j * 4)}, 1.5);
-        traceVias_.push_back(QPointF(top.x(), 166 + j * 4));
+        m_traceVias.push_back(QPointF(top.x(), 166 + j * 4));
     }
     // UART right side to decoupling and the regulator.
     for (int j = 9; j < 14; ++j) {
         const QPointF pin = uartPin(Qt::RightEdge, j);
         const double x = 392 + (j - 9) * 7.0;
         add({pin, QPointF(x, pin.y()), QPointF(x, pin.y() + 30 + (j - 9) * 4.0)}, 1.5);
-        traceVias_.push_back(QPointF(x, pin.y() + 30 + (j - 9) * 4.0));
+        m_traceVias.push_back(QPointF(x, pin.y() + 30 + (j - 9) * 4.0));
     }
     add({QPointF(508, 262), QPointF(470, 262), QPointF(450, 282)}, 3.0);
     // UART top side to the configuration EEPROM.
@@ -457,7 +457,7 @@ void CardScene::planTraces() {
         add({QPointF(x, kLogicBody.top() - 5), QPointF(x, 38 - j * 4.0),
              QPointF(470 + j * 4.0, 38 - j * 4.0)},
             1.5);
-        traceVias_.push_back(QPointF(470 + j * 4.0, 38 - j * 4.0));
+        m_traceVias.push_back(QPointF(470 + j * 4.0, 38 - j * 4.0));
     }
 }
 
@@ -493,11 +493,11 @@ void CardScene::drawPour(QPainter& p) {
 }
 
 void CardScene::drawTraces(QPainter& p) {
-    for (const Trace& t : traces_) {
+    for (const Trace& t : m_traces) {
         p.setPen(QPen(kLaminate, t.width + 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(t.points);
     }
-    for (const Trace& t : traces_) {
+    for (const Trace& t : m_traces) {
         p.setPen(QPen(scaled(kCopper, 1.1), t.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(t.points);
     }
@@ -513,27 +513,27 @@ void CardScene::drawVias(QPainter& p) {
         p.setBrush(QColor(10, 34, 18));
         p.drawEllipse(c, r * 0.42, r * 0.42);
     };
-    for (const QPointF& c : traceVias_)
+    for (const QPointF& c : m_traceVias)
         via(c, 2.4);
 
     // Stitching vias on the copper pour, away from parts and traces.
     const QPainterPath outline = boardOutline();
     for (double gy = 34; gy < 390; gy += 23) {
         for (double gx = 108; gx < 580; gx += 23) {
-            const QPointF c(gx + rng_.range(-5, 5), gy + rng_.range(-5, 5));
-            if (rng_.uniform() < 0.45)
+            const QPointF c(gx + m_rng.range(-5, 5), gy + m_rng.range(-5, 5));
+            if (m_rng.uniform() < 0.45)
                 continue;
             if (!kBoardBody.adjusted(10, 10, -10, -10).contains(c) ||
                 QRectF(140, 330, 350, 80).contains(c))
                 continue;
             bool clear = true;
-            for (const QRectF& k : keepouts_)
+            for (const QRectF& k : m_keepouts)
                 if (k.adjusted(-4, -4, 4, 4).contains(c))
                     clear = false;
             for (const JumperSpot& j : kJumpers)
                 if (j.rect.adjusted(-4, -4, 4, 4).contains(c))
                     clear = false;
-            for (const Trace& t : traces_)
+            for (const Trace& t : m_traces)
                 for (int i = 1; clear && i < t.points.size(); ++i)
                     if (distanceToSegment(c, t.points[i - 1], t.points[i]) < t.width / 2 + 5)
                         clear = false;
@@ -599,12 +599,12 @@ QRectF CardScene::silk(QPainter& p, const QString& text, QPointF anchor, Qt::Ali
     p.setPen(kSilk);
     p.drawText(QPointF(left - tight.left(), top - tight.top()), text);
     const QRectF rect(left, top, tight.width(), tight.height());
-    labels_.push_back({text, rect});
+    m_labels.push_back({text, rect});
     return rect;
 }
 
 void CardScene::silkBox(QPainter& p, const QRectF& r, double width) {
-    silkBoxes_.push_back(r);
+    m_silkBoxes.push_back(r);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kSilk, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(r);
@@ -714,11 +714,11 @@ QImage CardScene::brushedMetal(const QRectF& area) {
     QImage tex(w, h, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> column(static_cast<size_t>(w));
     for (double& c : column)
-        c = rng_.gauss() * 5.0;
+        c = m_rng.gauss() * 5.0;
     std::vector<double> along(static_cast<size_t>(h));
     double drift = 0;
     for (double& a : along) {
-        drift = drift * 0.97 + rng_.gauss() * 0.6;
+        drift = drift * 0.97 + m_rng.gauss() * 0.6;
         a = drift;
     }
     for (int y = 0; y < h; ++y) {
@@ -732,7 +732,7 @@ QImage CardScene::brushedMetal(const QRectF& area) {
             if (x >= w - 2)
                 shade -= 40;
             const double v = shade + column[static_cast<size_t>(x)] +
-                             along[static_cast<size_t>(y)] + rng_.gauss() * 2.5;
+                             along[static_cast<size_t>(y)] + m_rng.gauss() * 2.5;
             const int g = std::clamp(static_cast<int>(v), 0, 255);
             line[x] = qRgb(std::clamp(g - 3, 0, 255), g, std::clamp(g + 5, 0, 255));
         }
@@ -1079,7 +1079,7 @@ void CardScene::drawSoic(QPainter& board, QPainter& tall, const QRectF& body, in
     drawLeads(board, tall, body, pinsPerSide, pitch, Qt::TopEdge, 4.6, pitch * 0.4);
     drawLeads(board, tall, body, pinsPerSide, pitch, Qt::BottomEdge, 4.6, pitch * 0.4);
     drawChipBody(tall, body, marking, markSize, false);
-    keepouts_.push_back(body.adjusted(0, -5, 0, 5));
+    m_keepouts.push_back(body.adjusted(0, -5, 0, 5));
 }
 
 void CardScene::drawQfp(QPainter& board, QPainter& tall) {
@@ -1095,7 +1095,7 @@ void CardScene::drawQfp(QPainter& board, QPainter& tall) {
     tall.setPen(QPen(QColor(156, 156, 150, 200), 1.0));
     tall.setBrush(Qt::NoBrush);
     tall.drawEllipse(QPointF(body.center().x(), body.top() + 9), 3.2, 3.2);
-    keepouts_.push_back(body.adjusted(-6, -6, 6, 6));
+    m_keepouts.push_back(body.adjusted(-6, -6, 6, 6));
 }
 
 void CardScene::drawOscillator(QPainter& board, QPainter& tall) {
@@ -1132,7 +1132,7 @@ void CardScene::drawOscillator(QPainter& board, QPainter& tall) {
         tall.drawText(QPointF(can.center().x() - fm.horizontalAdvance(line) / 2, y), line);
         y += 9.2;
     }
-    keepouts_.push_back(can.adjusted(-6, -6, 6, 6));
+    m_keepouts.push_back(can.adjusted(-6, -6, 6, 6));
 }
 
 void CardScene::drawElectrolytic(QPainter& board, QPainter& tall, QPointF c, double r) {
@@ -1158,7 +1158,7 @@ void CardScene::drawElectrolytic(QPainter& board, QPainter& tall, QPointF c, dou
         const double a = -kPi / 2 + k * 2 * kPi / 3;
         tall.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * r * 0.55);
     }
-    keepouts_.push_back(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    m_keepouts.push_back(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
 }
 
 void CardScene::drawPassive(QPainter& board, QPainter& flat, QPointF c, bool vertical,
@@ -1201,7 +1201,7 @@ void CardScene::drawPassive(QPainter& board, QPainter& flat, QPointF c, bool ver
             flat.drawLine(m + o - d, m + o + d);
         }
     }
-    keepouts_.push_back(r.adjusted(-1, -1, 1, 1));
+    m_keepouts.push_back(r.adjusted(-1, -1, 1, 1));
 }
 
 void CardScene::drawTantalum(QPainter& board, QPainter& flat, QPointF c, bool vertical) {
@@ -1219,7 +1219,7 @@ void CardScene::drawSot23(QPainter& board, QPainter& flat, QPointF c) {
         flat.fillRect(QRectF(leg.x() - 0.8, leg.y(), 1.6, 2.4), QColor(200, 200, 194));
     }
     drawChipBody(flat, body, {}, 6, false);
-    keepouts_.push_back(body.adjusted(-1, -3, 1, 3));
+    m_keepouts.push_back(body.adjusted(-1, -3, 1, 3));
 }
 
 void CardScene::drawResistorArray(QPainter& board, QPainter& flat, QPointF c) {
@@ -1234,7 +1234,7 @@ void CardScene::drawResistorArray(QPainter& board, QPainter& flat, QPointF c) {
     flat.fillRect(body.adjusted(0, 1.0, 0, -1.0), QColor(24, 24, 26));
     flat.setPen(QPen(QColor(190, 190, 186, 150), 0.6));
     flat.drawLine(body.center() - QPointF(3, 0), body.center() + QPointF(3, 0));
-    keepouts_.push_back(body.adjusted(-1, -2, 1, 2));
+    m_keepouts.push_back(body.adjusted(-1, -2, 1, 2));
 }
 
 void CardScene::drawRegulator(QPainter& board, QPainter& tall) {
@@ -1247,7 +1247,7 @@ void CardScene::drawRegulator(QPainter& board, QPainter& tall) {
     tall.fillRect(tabRect, tg);
     drawLeads(board, tall, body, 3, 7.5, Qt::BottomEdge, 5.0, 2.6);
     drawChipBody(tall, body, {QStringLiteral("QR1117-33")}, 7, false);
-    keepouts_.push_back(body.adjusted(-1, -10, 1, 6));
+    m_keepouts.push_back(body.adjusted(-1, -10, 1, 6));
 }
 
 void CardScene::drawLed(QPainter& board, QPainter& flat, QPointF c) {
@@ -1274,7 +1274,7 @@ void CardScene::drawSticker(QPainter& flat) {
     double x = r.left() + 5;
     bool bar = true;
     while (x < r.right() - 5) {
-        const double w = 0.8 + rng_.below(3) * 0.8;
+        const double w = 0.8 + m_rng.below(3) * 0.8;
         if (bar)
             flat.fillRect(QRectF(x, r.top() + 3, w, 12), QColor(28, 28, 30));
         x += w;
@@ -1287,7 +1287,7 @@ void CardScene::drawSticker(QPainter& flat) {
     flat.drawText(QRectF(r.left(), r.top() + 15, r.width(), 9), Qt::AlignCenter,
                   QStringLiteral("S/N QX2-0048317"));
     flat.restore();
-    keepouts_.push_back(QRectF(470, 322, 84, 32));
+    m_keepouts.push_back(QRectF(470, 322, 84, 32));
 }
 
 void CardScene::drawPassives(QPainter& board, QPainter& flat) {
@@ -1326,24 +1326,24 @@ void CardScene::drawPassives(QPainter& board, QPainter& flat) {
 
 // Uneven solder-mask thickness: a slow, faint variation of brightness over the board.
 void CardScene::mottle(QImage& layer) {
-    constexpr int gw = 16;
-    constexpr int gh = 12;
-    double grid[gh + 1][gw + 1];
+    constexpr int kGridColumns = 16;
+    constexpr int kGridRows = 12;
+    double grid[kGridRows + 1][kGridColumns + 1];
     for (auto& row : grid)
         for (double& v : row)
-            v = 1.0 + rng_.gauss() * 0.035;
+            v = 1.0 + m_rng.gauss() * 0.035;
     const int w = layer.width();
     const int h = layer.height();
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        const double fy = static_cast<double>(y) * gh / h;
+        const double fy = static_cast<double>(y) * kGridRows / h;
         const int y0 = static_cast<int>(fy);
         const double ty = fy - y0;
         for (int x = 0; x < w; ++x) {
             const int a = qAlpha(line[x]);
             if (a == 0)
                 continue;
-            const double fx = static_cast<double>(x) * gw / w;
+            const double fx = static_cast<double>(x) * kGridColumns / w;
             const int x0 = static_cast<int>(fx);
             const double tx = fx - x0;
             const double f = (grid[y0][x0] * (1 - tx) + grid[y0][x0 + 1] * tx) * (1 - ty) +
@@ -1355,7 +1355,7 @@ void CardScene::mottle(QImage& layer) {
 }
 
 QImage CardScene::compose() {
-    mottle(board_);
+    mottle(m_board);
     QImage photo(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
     {
         QPainter p(&photo);
@@ -1366,17 +1366,17 @@ QImage CardScene::compose() {
         g.setColorAt(1.0, QColor(168, 167, 163));
         p.fillRect(photo.rect(), g);
 
-        QImage card = board_;
+        QImage card = m_board;
         {
             QPainter cp(&card);
-            cp.drawImage(0, 0, tall_);
+            cp.drawImage(0, 0, m_tall);
         }
         p.drawImage(0, 0, shadowOf(card, 7, 9, 6, 0.55));
-        p.drawImage(0, 0, board_);
-        p.drawImage(0, 0, shadowOf(flat_, 1, 1, 1, 0.5));
-        p.drawImage(0, 0, flat_);
-        p.drawImage(0, 0, shadowOf(tall_, 3, 4, 2, 0.6));
-        p.drawImage(0, 0, tall_);
+        p.drawImage(0, 0, m_board);
+        p.drawImage(0, 0, shadowOf(m_flat, 1, 1, 1, 0.5));
+        p.drawImage(0, 0, m_flat);
+        p.drawImage(0, 0, shadowOf(m_tall, 3, 4, 2, 0.6));
+        p.drawImage(0, 0, m_tall);
     }
     finish(photo);
     return photo;
@@ -1428,12 +1428,12 @@ void CardScene::finish(QImage& image) {
             const double hx = (x - 210.0) / 170.0;
             const double hy = (y - 120.0) / 110.0;
             const double glare = 14.0 * std::exp(-(hx * hx + hy * hy));
-            const double grain = rng_.gauss() * 3.2;
+            const double grain = m_rng.gauss() * 3.2;
             int out[3];
             for (int k = 0; k < 3; ++k) {
                 const double tint = k == 0 ? 1.015 : (k == 2 ? 0.975 : 1.0); // warm lamp
                 const double v =
-                    (ch[k][i] * light * tint + glare) * vignette + grain + rng_.gauss() * 1.1;
+                    (ch[k][i] * light * tint + glare) * vignette + grain + m_rng.gauss() * 1.1;
                 out[k] = std::clamp(static_cast<int>(std::lround(v)), 0, 255);
             }
             line[x] = qRgb(out[0], out[1], out[2]);
@@ -1442,37 +1442,37 @@ void CardScene::finish(QImage& image) {
 }
 
 void CardScene::checkLayout() {
-    for (const Label& l : labels_) {
+    for (const Label& l : m_labels) {
         for (const JumperSpot& j : kJumpers)
             if (l.rect.intersects(j.rect))
-                problems_ << QStringLiteral("label %1 lies over %2").arg(l.text, j.name);
-        for (const QRectF& box : silkBoxes_)
+                m_problems << QStringLiteral("label %1 lies over %2").arg(l.text, j.name);
+        for (const QRectF& box : m_silkBoxes)
             if (l.rect.intersects(box.adjusted(-0.5, -0.5, 0.5, 0.5)))
-                problems_ << QStringLiteral("label %1 touches an outline").arg(l.text);
+                m_problems << QStringLiteral("label %1 touches an outline").arg(l.text);
         if (!kBoardBody.contains(l.rect))
-            problems_ << QStringLiteral("label %1 is off the board").arg(l.text);
+            m_problems << QStringLiteral("label %1 is off the board").arg(l.text);
     }
-    for (size_t a = 0; a < labels_.size(); ++a)
-        for (size_t b = a + 1; b < labels_.size(); ++b)
-            if (labels_[a].rect.adjusted(-1, -1, 1, 1).intersects(labels_[b].rect))
-                problems_ << QStringLiteral("labels %1 and %2 collide")
-                                 .arg(labels_[a].text, labels_[b].text);
+    for (size_t a = 0; a < m_labels.size(); ++a)
+        for (size_t b = a + 1; b < m_labels.size(); ++b)
+            if (m_labels[a].rect.adjusted(-1, -1, 1, 1).intersects(m_labels[b].rect))
+                m_problems << QStringLiteral("labels %1 and %2 collide")
+                                  .arg(m_labels[a].text, m_labels[b].text);
     for (const JumperSpot& j : kJumpers) {
         const double length = j.pins * kHeaderPitch;
         const double across = 10.0;
         const double need = j.vertical ? j.rect.height() : j.rect.width();
         const double needAcross = j.vertical ? j.rect.width() : j.rect.height();
         if (length > need || across > needAcross)
-            problems_ << QStringLiteral("header %1 does not fit its circle").arg(j.name);
+            m_problems << QStringLiteral("header %1 does not fit its circle").arg(j.name);
     }
 }
 
 RenderResult CardScene::render() {
     planTraces();
     {
-        QPainter board(&board_);
-        QPainter flat(&flat_);
-        QPainter tall(&tall_);
+        QPainter board(&m_board);
+        QPainter flat(&m_flat);
+        QPainter tall(&m_tall);
         for (QPainter* p : {&board, &flat, &tall})
             p->setRenderHint(QPainter::Antialiasing);
 
@@ -1485,7 +1485,7 @@ RenderResult CardScene::render() {
             drawConnector(pads, tall, cy);
         for (const JumperSpot& spot : kJumpers) {
             drawHeader(pads, tall, spot);
-            keepouts_.push_back(spot.rect);
+            m_keepouts.push_back(spot.rect);
         }
         drawQfp(pads, tall);
         drawSoic(pads, tall, kDriverBody[0], 8, kDriverPitch,
@@ -1510,7 +1510,7 @@ RenderResult CardScene::render() {
     checkLayout();
     RenderResult result;
     result.image = compose();
-    result.problems = problems_;
+    result.problems = m_problems;
     return result;
 }
 

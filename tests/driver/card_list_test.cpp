@@ -45,37 +45,37 @@ int GetNumCardsCalls() {
 // supporter whose card texts name each card, except `emptyIndex`.
 class CardList : public ::testing::Test {
 protected:
-    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
+    std::optional<tk::ScopedMessageBoxAnswer> m_boxGuard;
     void SetUp() override {
-        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
-            boxes.append(r);
+        m_boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
+            m_boxes.append(r);
             return tk::IDOK;
         });
-        tk::TApplication::Instance().SetMainForm(&form);
-        asked = RequiredEnv("QX_EXPECT_ASKED");
+        tk::TApplication::Instance().SetMainForm(&m_form);
+        m_asked = RequiredEnv("QX_EXPECT_ASKED");
     }
     void TearDown() override {
-        boxGuard.reset();
+        m_boxGuard.reset();
         tk::TApplication::Instance().SetMainForm(nullptr);
-        EXPECT_TRUE(boxes.isEmpty());
+        EXPECT_TRUE(m_boxes.isEmpty());
     }
 
     QMenu* Build(const QString& fileCaption, int32_t emptyIndex) {
-        form.menuBar()->addMenu(QStringLiteral("&Edit"));
-        QMenu* file = form.menuBar()->addMenu(fileCaption);
+        m_form.menuBar()->addMenu(QStringLiteral("&Edit"));
+        QMenu* file = m_form.menuBar()->addMenu(fileCaption);
         file->addAction(QStringLiteral("E&xit"));
-        supporter = new TSetupSupporter(&form);
-        supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
-        supporter->SetOnGetCardString([this, emptyIndex](QObject* sender, int32_t index) {
-            EXPECT_EQ(sender, supporter);
-            indices.append(index);
+        m_supporter = new TSetupSupporter(&m_form);
+        m_supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
+        m_supporter->SetOnGetCardString([this, emptyIndex](QObject* sender, int32_t index) {
+            EXPECT_EQ(sender, m_supporter);
+            m_indices.append(index);
             return index == emptyIndex ? QString() : QStringLiteral("Card %1").arg(index);
         });
         const int callsBefore = GetNumCardsCalls();
         QElapsedTimer clock;
         clock.start();
-        supporter->CreateSupportForms();
-        buildMs = clock.elapsed();
+        m_supporter->CreateSupportForms();
+        m_buildMs = clock.elapsed();
         const bool loaded = RequiredEnv("QX_EXPECT_LOADED") == 1;
         EXPECT_EQ(GetNumCardsCalls() >= 0, loaded);
         if (loaded) {
@@ -88,7 +88,7 @@ protected:
     // The lines listed when every index but `emptyIndex` names a card.
     QStringList ExpectedLines(int32_t emptyIndex) const {
         QStringList lines;
-        for (int32_t i = 0; i < asked; ++i)
+        for (int32_t i = 0; i < m_asked; ++i)
             if (i != emptyIndex)
                 lines.append(QStringLiteral("Card %1").arg(i));
         return lines.isEmpty() ? QStringList({"No Card Found"}) : lines;
@@ -96,7 +96,7 @@ protected:
 
     QList<int32_t> ExpectedIndices() const {
         QList<int32_t> out;
-        for (int32_t i = 0; i < asked; ++i)
+        for (int32_t i = 0; i < m_asked; ++i)
             out.append(i);
         return out;
     }
@@ -107,45 +107,45 @@ protected:
                    : QStringLiteral("QX-LINK-2 Series Settings Program");
     }
 
-    tk::TForm form;
-    TSetupSupporter* supporter = nullptr;
-    int32_t asked = 0;
-    QList<int32_t> indices;
-    qint64 buildMs = 0;
-    QList<tk::TMessageBoxRequest> boxes;
+    tk::TForm m_form;
+    TSetupSupporter* m_supporter = nullptr;
+    int32_t m_asked = 0;
+    QList<int32_t> m_indices;
+    qint64 m_buildMs = 0;
+    QList<tk::TMessageBoxRequest> m_boxes;
 };
 
 } // namespace
 
 TEST_F(CardList, EveryNamedCardIsListedInIndexOrder) {
     QMenu* file = Build(QStringLiteral("&File"), -1);
-    EXPECT_EQ(indices, ExpectedIndices());
-    TPCIForm* list = supporter->PCIForm();
+    EXPECT_EQ(m_indices, ExpectedIndices());
+    TPCIForm* list = m_supporter->PCIForm();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->Lines(), ExpectedLines(-1));
-    EXPECT_EQ(supporter->HeaderLabel()->text(), ExpectedHeader(-1));
+    EXPECT_EQ(m_supporter->HeaderLabel()->text(), ExpectedHeader(-1));
     ASSERT_EQ(file->actions().size(), 2);
     EXPECT_EQ(file->actions().first()->objectName(), QStringLiteral("DisplayPCI"));
     // However large the driver's count, the build asks at most the cap and ends at once.
-    EXPECT_LE(indices.size(), kMaxListedCards);
-    EXPECT_LT(buildMs, 5000);
+    EXPECT_LE(m_indices.size(), kMaxListedCards);
+    EXPECT_LT(m_buildMs, 5000);
 }
 
 TEST_F(CardList, AnEmptyLineIsLeftOut) {
     Build(QStringLiteral("&File"), 1);
-    EXPECT_EQ(indices, ExpectedIndices());
-    ASSERT_NE(supporter->PCIForm(), nullptr);
-    EXPECT_EQ(supporter->PCIForm()->Lines(), ExpectedLines(1));
-    EXPECT_EQ(supporter->HeaderLabel()->text(), ExpectedHeader(1));
+    EXPECT_EQ(m_indices, ExpectedIndices());
+    ASSERT_NE(m_supporter->PCIForm(), nullptr);
+    EXPECT_EQ(m_supporter->PCIForm()->Lines(), ExpectedLines(1));
+    EXPECT_EQ(m_supporter->HeaderLabel()->text(), ExpectedHeader(1));
 }
 
 TEST_F(CardList, FileWithoutTheAmpersandGetsNoEntryButTheListIsBuilt) {
     QMenu* file = Build(QStringLiteral("File"), -1);
     EXPECT_EQ(file->actions().size(), 1);
-    EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("DisplayPCI")), nullptr);
-    ASSERT_NE(supporter->PCIForm(), nullptr);
-    EXPECT_TRUE(supporter->PCIForm()->isVisible());
-    EXPECT_EQ(supporter->PCIForm()->Lines(), ExpectedLines(-1));
-    EXPECT_EQ(indices, ExpectedIndices());
+    EXPECT_EQ(m_form.findChild<QAction*>(QStringLiteral("DisplayPCI")), nullptr);
+    ASSERT_NE(m_supporter->PCIForm(), nullptr);
+    EXPECT_TRUE(m_supporter->PCIForm()->isVisible());
+    EXPECT_EQ(m_supporter->PCIForm()->Lines(), ExpectedLines(-1));
+    EXPECT_EQ(m_indices, ExpectedIndices());
 }

@@ -51,26 +51,26 @@ Expectation ReadExpectation() {
 // The driver library as this process already has it loaded, or null. RTLD_NOLOAD never loads.
 class LoadedDriver {
 public:
-    LoadedDriver() : handle_(dlopen(LLQLXDRV::kDriverLibraryName, RTLD_NOW | RTLD_NOLOAD)) {}
+    LoadedDriver() : m_handle(dlopen(LLQLXDRV::kDriverLibraryName, RTLD_NOW | RTLD_NOLOAD)) {}
     ~LoadedDriver() {
-        if (handle_ != nullptr)
-            dlclose(handle_); // only drops the reference taken above
+        if (m_handle != nullptr)
+            dlclose(m_handle); // only drops the reference taken above
     }
     LoadedDriver(const LoadedDriver&) = delete;
     LoadedDriver& operator=(const LoadedDriver&) = delete;
 
-    bool IsLoaded() const { return handle_ != nullptr; }
+    bool IsLoaded() const { return m_handle != nullptr; }
 
     // How often the fake's GetNumCards has run, or -1 when the library is not loaded.
     int GetNumCardsCalls() const {
-        if (handle_ == nullptr)
+        if (m_handle == nullptr)
             return -1;
-        auto* counter = reinterpret_cast<int (*)()>(dlsym(handle_, "FakeGetNumCardsCalls"));
+        auto* counter = reinterpret_cast<int (*)()>(dlsym(m_handle, "FakeGetNumCardsCalls"));
         return counter != nullptr ? counter() : -1;
     }
 
 private:
-    void* handle_;
+    void* m_handle;
 };
 
 bool NoAddressIsBound() {

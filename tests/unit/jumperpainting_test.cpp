@@ -181,11 +181,11 @@ TEST(ThreePinPicture, MatchesTheWorkedPictures) {
 }
 
 TEST(JumperTurn, MovesEveryUprightPixelWhereItsOrientationSays) {
-    constexpr int wu = 5;
-    constexpr int hu = 3;
-    QImage upright(wu, hu, QImage::Format_RGB32);
-    for (int j = 0; j < hu; ++j)
-        for (int i = 0; i < wu; ++i)
+    constexpr int kUprightWidth = 5;
+    constexpr int kUprightHeight = 3;
+    QImage upright(kUprightWidth, kUprightHeight, QImage::Format_RGB32);
+    for (int j = 0; j < kUprightHeight; ++j)
+        for (int i = 0; i < kUprightWidth; ++i)
             upright.setPixel(i, j, qRgb(i * 40, j * 80, 7));
 
     struct Case {
@@ -194,15 +194,18 @@ TEST(JumperTurn, MovesEveryUprightPixelWhereItsOrientationSays) {
         QPoint (*target)(int i, int j);
     };
     const Case cases[] = {
-        {otUp, QSize(wu, hu), [](int i, int j) { return QPoint(i, j); }},
-        {otDown, QSize(wu, hu), [](int i, int j) { return QPoint(wu - 1 - i, hu - 1 - j); }},
-        {otLeft, QSize(hu, wu), [](int i, int j) { return QPoint(j, wu - 1 - i); }},
-        {otRight, QSize(hu, wu), [](int i, int j) { return QPoint(hu - 1 - j, i); }},
+        {otUp, QSize(kUprightWidth, kUprightHeight), [](int i, int j) { return QPoint(i, j); }},
+        {otDown, QSize(kUprightWidth, kUprightHeight),
+         [](int i, int j) { return QPoint(kUprightWidth - 1 - i, kUprightHeight - 1 - j); }},
+        {otLeft, QSize(kUprightHeight, kUprightWidth),
+         [](int i, int j) { return QPoint(j, kUprightWidth - 1 - i); }},
+        {otRight, QSize(kUprightHeight, kUprightWidth),
+         [](int i, int j) { return QPoint(kUprightHeight - 1 - j, i); }},
     };
     for (const Case& c : cases) {
         QImage expected(c.size, QImage::Format_RGB32);
-        for (int i = 0; i < wu; ++i)
-            for (int j = 0; j < hu; ++j)
+        for (int i = 0; i < kUprightWidth; ++i)
+            for (int j = 0; j < kUprightHeight; ++j)
                 expected.setPixel(c.target(i, j), upright.pixel(i, j));
         QImage turned;
         TurnPicture(upright, turned, c.orientation);
@@ -212,9 +215,9 @@ TEST(JumperTurn, MovesEveryUprightPixelWhereItsOrientationSays) {
     // otLeft puts the upright top-left corner at the bottom left; otRight at the top right.
     QImage turned;
     TurnPicture(upright, turned, otLeft);
-    EXPECT_EQ(turned.pixel(0, wu - 1), upright.pixel(0, 0));
+    EXPECT_EQ(turned.pixel(0, kUprightWidth - 1), upright.pixel(0, 0));
     TurnPicture(upright, turned, otRight);
-    EXPECT_EQ(turned.pixel(hu - 1, 0), upright.pixel(0, 0));
+    EXPECT_EQ(turned.pixel(kUprightHeight - 1, 0), upright.pixel(0, 0));
 }
 
 TEST(JumperPicture, EmptyAndNegativeSizesDrawNothing) {

@@ -138,35 +138,35 @@ namespace {
 // A supporter on a main form whose menu bar is built by the test; message boxes answered OK.
 class CardListTest : public ::testing::Test {
 protected:
-    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
+    std::optional<tk::ScopedMessageBoxAnswer> m_boxGuard;
     void SetUp() override {
-        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
-            boxes.append(r);
+        m_boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
+            m_boxes.append(r);
             return tk::IDOK;
         });
-        tk::TApplication::Instance().SetMainForm(&form);
-        supporter = new TSetupSupporter(&form);
-        supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
-        supporter->SetCardNameB(QStringLiteral("QX-DUPLEX-2"));
+        tk::TApplication::Instance().SetMainForm(&m_form);
+        m_supporter = new TSetupSupporter(&m_form);
+        m_supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
+        m_supporter->SetCardNameB(QStringLiteral("QX-DUPLEX-2"));
     }
     void TearDown() override {
-        boxGuard.reset();
+        m_boxGuard.reset();
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
 
     // A File menu (captioned `caption`) with an Exit entry, after an Edit menu.
     QMenu* AddFileMenu(const QString& caption) {
-        form.menuBar()->addMenu(QStringLiteral("&Edit"));
-        QMenu* file = form.menuBar()->addMenu(caption);
-        exitEntry = file->addAction(QStringLiteral("E&xit"));
+        m_form.menuBar()->addMenu(QStringLiteral("&Edit"));
+        QMenu* file = m_form.menuBar()->addMenu(caption);
+        m_exitEntry = file->addAction(QStringLiteral("E&xit"));
         return file;
     }
 
-    tk::TForm form;
-    TSetupSupporter* supporter = nullptr;
-    QAction* exitEntry = nullptr;
-    CardTexts texts;
-    QList<tk::TMessageBoxRequest> boxes;
+    tk::TForm m_form;
+    TSetupSupporter* m_supporter = nullptr;
+    QAction* m_exitEntry = nullptr;
+    CardTexts m_texts;
+    QList<tk::TMessageBoxRequest> m_boxes;
 };
 
 } // namespace
@@ -174,47 +174,47 @@ protected:
 // No library: the count is 0, nothing is asked, the list and the header say no card.
 TEST_F(CardListTest, NoDriverLibraryListsNoCard) {
     QMenu* file = AddFileMenu(QStringLiteral("&File"));
-    supporter->SetOnGetCardString(texts.Handler());
-    supporter->CreateSupportForms();
+    m_supporter->SetOnGetCardString(m_texts.Handler());
+    m_supporter->CreateSupportForms();
 
-    TPCIForm* list = supporter->PCIForm();
+    TPCIForm* list = m_supporter->PCIForm();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->parent(), &form);
+    EXPECT_EQ(list->parent(), &m_form);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("QX-LINK-2 Cards installed"));
     EXPECT_TRUE(list->isVisible()); // on screen when the build ends
     EXPECT_EQ(list->Lines(), QStringList({"No Card Found"}));
-    EXPECT_TRUE(texts.asked.isEmpty());
-    EXPECT_EQ(supporter->HeaderLabel()->text(), QStringLiteral("No QX-LINK-2 Series Card Found"));
-    EXPECT_FALSE(supporter->HelpForm()->isVisible()); // it follows 100 ms later
+    EXPECT_TRUE(m_texts.asked.isEmpty());
+    EXPECT_EQ(m_supporter->HeaderLabel()->text(), QStringLiteral("No QX-LINK-2 Series Card Found"));
+    EXPECT_FALSE(m_supporter->HelpForm()->isVisible()); // it follows 100 ms later
 
     ASSERT_EQ(file->actions().size(), 2);
     QAction* entry = file->actions().first();
     EXPECT_EQ(entry->objectName(), QStringLiteral("DisplayPCI"));
     EXPECT_EQ(entry->text(), QStringLiteral("Display QX-LINK-2 Cards Installed"));
     EXPECT_EQ(entry->parent(), file);
-    EXPECT_EQ(file->actions().at(1), exitEntry);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(file->actions().at(1), m_exitEntry);
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(CardListTest, SecondCardNameAndNoSeriesWord) {
     QMenu* file = AddFileMenu(QStringLiteral("&File"));
-    supporter->SetUseCardNameB(true);
-    supporter->SetBSeries(false);
-    supporter->SetOnGetCardString(texts.Handler());
-    supporter->CreateSupportForms();
+    m_supporter->SetUseCardNameB(true);
+    m_supporter->SetBSeries(false);
+    m_supporter->SetOnGetCardString(m_texts.Handler());
+    m_supporter->CreateSupportForms();
     EXPECT_EQ(file->actions().first()->text(),
               QStringLiteral("Display QX-DUPLEX-2 Cards Installed"));
-    EXPECT_EQ(supporter->PCIForm()->windowTitle(), QStringLiteral("QX-DUPLEX-2 Cards installed"));
-    EXPECT_EQ(supporter->HeaderLabel()->text(), QStringLiteral("No QX-DUPLEX-2 Found"));
+    EXPECT_EQ(m_supporter->PCIForm()->windowTitle(), QStringLiteral("QX-DUPLEX-2 Cards installed"));
+    EXPECT_EQ(m_supporter->HeaderLabel()->text(), QStringLiteral("No QX-DUPLEX-2 Found"));
 }
 
 // Close and the frame's close box only hide the window; the menu entry shows it again with
 // the same lines, and only the one window exists.
 TEST_F(CardListTest, CloseHidesAndTheMenuEntryShowsAgain) {
     QMenu* file = AddFileMenu(QStringLiteral("&File"));
-    supporter->SetOnGetCardString(texts.Handler());
-    supporter->CreateSupportForms();
-    TPCIForm* list = supporter->PCIForm();
+    m_supporter->SetOnGetCardString(m_texts.Handler());
+    m_supporter->CreateSupportForms();
+    TPCIForm* list = m_supporter->PCIForm();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     QAction* entry = file->actions().first();
@@ -229,8 +229,8 @@ TEST_F(CardListTest, CloseHidesAndTheMenuEntryShowsAgain) {
     entry->trigger();
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->Lines(), QStringList({"No Card Found"}));
-    EXPECT_EQ(form.findChildren<TPCIForm*>().size(), 1);
-    EXPECT_TRUE(texts.asked.isEmpty()); // nothing refreshes the list
+    EXPECT_EQ(m_form.findChildren<TPCIForm*>().size(), 1);
+    EXPECT_TRUE(m_texts.asked.isEmpty()); // nothing refreshes the list
 }
 
 // The entry goes only into a menu captioned "&File" exactly; without one the window is
@@ -249,7 +249,7 @@ TEST_F(CardListTest, NoFileMenuNoEntryButTheWindowIsBuilt) {
         }
         auto* s = new TSetupSupporter(&main);
         s->SetCardNameA(QStringLiteral("QX-LINK-2"));
-        s->SetOnGetCardString(texts.Handler());
+        s->SetOnGetCardString(m_texts.Handler());
         s->CreateSupportForms();
         EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("DisplayPCI")), nullptr) << c.caption;
         if (file != nullptr)
@@ -259,16 +259,16 @@ TEST_F(CardListTest, NoFileMenuNoEntryButTheWindowIsBuilt) {
         ASSERT_NE(s->PCIForm(), nullptr) << c.caption;
         EXPECT_TRUE(s->PCIForm()->isVisible()) << c.caption;
         EXPECT_EQ(s->PCIForm()->Lines(), QStringList({"No Card Found"})) << c.caption;
-        tk::TApplication::Instance().SetMainForm(&form);
+        tk::TApplication::Instance().SetMainForm(&m_form);
     }
 }
 
 // The help text then tells where the list is found.
 TEST_F(CardListTest, HelpTextNamesTheMenuEntry) {
     AddFileMenu(QStringLiteral("&File"));
-    supporter->SetOnGetCardString(texts.Handler());
-    supporter->CreateSupportForms();
-    EXPECT_TRUE(supporter->HelpForm()->HelpRich()->toPlainText().contains(QStringLiteral(
+    m_supporter->SetOnGetCardString(m_texts.Handler());
+    m_supporter->CreateSupportForms();
+    EXPECT_TRUE(m_supporter->HelpForm()->HelpRich()->toPlainText().contains(QStringLiteral(
         "To see a list of QX-LINK-2 cards installed, click \"Display QX-LINK-2 Cards "
         "Installed\" under the File menu.")));
 }

@@ -20,14 +20,14 @@ namespace {
 class RtfReader : public ::testing::Test {
 protected:
     tk::RtfReadResult Read(const QByteArray& rtf) {
-        result = tk::ReadRtf(rtf, doc);
-        return result;
+        m_result = tk::ReadRtf(rtf, m_doc);
+        return m_result;
     }
 
     // Block texts as stored (line separators and no-break spaces kept).
     QStringList Blocks() const {
         QStringList blocks;
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
             blocks.append(b.text());
         return blocks;
     }
@@ -36,7 +36,7 @@ protected:
 
     // Format of the one run that holds `piece`.
     QTextCharFormat FormatOf(const QString& piece) const {
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (it.fragment().text().contains(piece))
                     return it.fragment().charFormat();
@@ -44,8 +44,8 @@ protected:
         return {};
     }
 
-    QTextDocument doc;
-    tk::RtfReadResult result;
+    QTextDocument m_doc;
+    tk::RtfReadResult m_result;
 };
 
 QString Warnings(const tk::RtfReadResult& r) {
@@ -94,7 +94,7 @@ TEST_F(RtfReader, GivesEachRunItsCharacterFormat) {
          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\\pard "
          "plain {\\b bold} {\\i italic} {\\ul under\\ulnone over} {\\fs36 big} {\\cf1 red}"
          "{\\cf2 blue} {\\f1 sans} {\\f7 nofont} {\\strike struck} \\b\\i both\\plain  reset}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Text(), "plain bold italic underover big redblue sans nofont struck both reset");
 
     const QTextCharFormat plain = FormatOf("plain");
@@ -137,12 +137,12 @@ TEST_F(RtfReader, KeepsTheFirstEntriesOfAnOverlongFontTable) {
     EXPECT_EQ(FormatOf("last").fontFamilies().toStringList(),
               QStringList{QStringLiteral("Face %1").arg(tk::kMaxRtfFonts - 1)});
     EXPECT_EQ(FormatOf("beyond").fontFamilies().toStringList(), QStringList{"Face 0"});
-    EXPECT_TRUE(Warnings(result).contains("font table")) << Warnings(result).toStdString();
+    EXPECT_TRUE(Warnings(m_result).contains("font table")) << Warnings(m_result).toStdString();
 }
 
 TEST_F(RtfReader, RestoresTheStateAtTheEndOfAGroup) {
     Read("{\\rtf1 a{\\b\\fs40 b{\\i\\ul c}d}e{\\pard\\qc\\i centre\\par}left\\par}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Blocks(), (QStringList{"abcdecentre", "left", ""}));
     const struct {
         const char* text;
@@ -154,7 +154,7 @@ TEST_F(RtfReader, RestoresTheStateAtTheEndOfAGroup) {
     };
     // Each single letter is its own run; find it by walking the first block's fragments.
     QStringList seen;
-    for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
+    for (auto it = m_doc.begin().begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         for (const auto& r : runs)
             if (f.text() == QLatin1String(r.text)) {
@@ -167,13 +167,13 @@ TEST_F(RtfReader, RestoresTheStateAtTheEndOfAGroup) {
     }
     EXPECT_EQ(seen, (QStringList{"a", "b", "c", "d", "e"}));
     // \qc ended with its group: the paragraph closed inside is centred, the next is not.
-    EXPECT_EQ(doc.begin().blockFormat().alignment(), Qt::AlignHCenter);
-    EXPECT_EQ(doc.begin().next().blockFormat().alignment(), Qt::AlignLeft);
+    EXPECT_EQ(m_doc.begin().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(m_doc.begin().next().blockFormat().alignment(), Qt::AlignLeft);
 }
 
 TEST_F(RtfReader, DecodesCodePage1252) {
     Read("{\\rtf1\\ansi\\ansicpg1252 \\'93q\\'94 \\'80 caf\\'e9 \\'41 \x93r\x94 na\xEFve}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Text(), QStringLiteral(u"\u201Cq\u201D € café A \u201Cr\u201D naïve"));
 }
 
@@ -198,19 +198,19 @@ TEST_F(RtfReader, ReadsUnicodeAndSkipsItsFallback) {
     }
     Read("{\\rtf1 \\u-10179?x\\u-8704?}");
     EXPECT_EQ(Text(), QStringLiteral(u"\uFFFDx\uFFFD"));
-    EXPECT_FALSE(result.wellFormed);
+    EXPECT_FALSE(m_result.wellFormed);
 }
 
 TEST_F(RtfReader, ReadsEscapesAndSymbols) {
     Read("{\\rtf1 a\\{b\\}c\\\\d\\~e\\-f\\_g \\emdash  \\endash \\bullet \\lquote x\\rquote  "
          "\\ldblquote y\\rdblquote}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Text(), QStringLiteral(u"a{b}c\\d\u00A0e\u00ADf\u2011g — –•‘x’ “y”"));
 }
 
 TEST_F(RtfReader, BreaksParagraphsAndLines) {
     Read("{\\rtf1 one\\par two\\line three\\tab four\r\n\\par fi\r\nve\\\r\nsix}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Blocks(), (QStringList{"one", u"two\u2028three\tfour"_qs, "five", "six"}));
 }
 
@@ -221,7 +221,7 @@ TEST_F(RtfReader, SkipsDestinationsThatAreNotText) {
          "{\\pict\\bin4 {}\\x}shown"
          "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt  link}}"
          "{\\v hidden}{\\*\\bkmkstart b}\\bin3 a}b tail}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     EXPECT_EQ(Text(), "shown link tail");
     EXPECT_EQ(FormatOf("shown").fontWeight(), QFont::Normal);
 }
@@ -229,9 +229,9 @@ TEST_F(RtfReader, SkipsDestinationsThatAreNotText) {
 TEST_F(RtfReader, SetsParagraphAlignmentAndIndents) {
     Read("{\\rtf1\\pard\\qc centred\\par\\pard\\qr right\\par\\pard\\qj\\li720\\ri360\\fi-360"
          "\\sb240\\sa120 hanging\\par\\pard plain}");
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
-    ASSERT_EQ(doc.blockCount(), 4);
-    const QTextBlock centred = doc.begin(), right = centred.next(), hanging = right.next();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
+    ASSERT_EQ(m_doc.blockCount(), 4);
+    const QTextBlock centred = m_doc.begin(), right = centred.next(), hanging = right.next();
     EXPECT_EQ(centred.blockFormat().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(right.blockFormat().alignment(), Qt::AlignRight);
     const QTextBlockFormat h = hanging.blockFormat();
@@ -285,8 +285,8 @@ TEST_F(RtfReader, ShowsWhatItCanOfMalformedInput) {
     for (const auto& c : cases) {
         Read(c.rtf);
         EXPECT_EQ(Text(), c.text) << c.what;
-        EXPECT_FALSE(result.wellFormed) << c.what;
-        EXPECT_FALSE(result.warnings.isEmpty()) << c.what;
+        EXPECT_FALSE(m_result.wellFormed) << c.what;
+        EXPECT_FALSE(m_result.warnings.isEmpty()) << c.what;
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(RtfReader, KeepsFormattingAroundOverlyDeepNesting) {
     EXPECT_EQ(FormatOf("still").fontWeight(), QFont::Normal);
     EXPECT_TRUE(FormatOf("still").fontItalic());
     EXPECT_FALSE(FormatOf("after").fontItalic());
-    EXPECT_TRUE(result.warnings.join(' ').contains("deep")) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.warnings.join(' ').contains("deep")) << Warnings(m_result).toStdString();
 }
 
 TEST_F(RtfReader, SurvivesRandomInput) {
@@ -323,8 +323,8 @@ TEST_F(RtfReader, SurvivesRandomInput) {
                 rtf += tokens[random() % std::size(tokens)];
         }
         Read(rtf);
-        ASSERT_GE(doc.blockCount(), 1) << round;
-        EXPECT_EQ(doc.begin().text(), "Readable start") << round;
+        ASSERT_GE(m_doc.blockCount(), 1) << round;
+        EXPECT_EQ(m_doc.begin().text(), "Readable start") << round;
         const QString text = Text();
         for (const QChar ch : text) {
             const char16_t u = ch.unicode();
@@ -369,7 +369,7 @@ QByteArray HelpText() {
 
 TEST_F(RtfReader, ShowsTheHelpTextWithItsTitleAndCircleColours) {
     Read(HelpText());
-    EXPECT_TRUE(result.wellFormed) << Warnings(result).toStdString();
+    EXPECT_TRUE(m_result.wellFormed) << Warnings(m_result).toStdString();
     const QColor darkGrey(64, 64, 64), yellow(255, 255, 64), blue(64, 64, 255), red(255, 64, 64);
 
     const QStringList blocks = Blocks();

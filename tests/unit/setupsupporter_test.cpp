@@ -24,31 +24,31 @@ namespace {
 // Message boxes answered OK and recorded; the main form reset at the end.
 class SupporterTest : public ::testing::Test {
 protected:
-    std::optional<tk::ScopedMessageBoxAnswer> boxGuard;
+    std::optional<tk::ScopedMessageBoxAnswer> m_boxGuard;
     void SetUp() override {
-        boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
-            boxes.append(r);
+        m_boxGuard.emplace([this](const tk::TMessageBoxRequest& r) {
+            m_boxes.append(r);
             return tk::IDOK;
         });
     }
     void TearDown() override {
-        boxGuard.reset();
+        m_boxGuard.reset();
         tk::TApplication::Instance().SetOnIdle(nullptr);
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
 
     // A supporter on a plain main form, with the page's product values.
     TSetupSupporter* OnPlainForm() {
-        tk::TApplication::Instance().SetMainForm(&form);
-        auto* supporter = new TSetupSupporter(&form);
+        tk::TApplication::Instance().SetMainForm(&m_form);
+        auto* supporter = new TSetupSupporter(&m_form);
         supporter->SetCompanyName(QStringLiteral("QUELMAR"));
         supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));
         supporter->SetCardNameB(QStringLiteral("QX-DUPLEX-2"));
         return supporter;
     }
 
-    tk::TForm form;
-    QList<tk::TMessageBoxRequest> boxes;
+    tk::TForm m_form;
+    QList<tk::TMessageBoxRequest> m_boxes;
 };
 
 // Records, in order, the names of the windows and controls added to a form and its client
@@ -58,12 +58,12 @@ public:
     explicit AdditionLog(tk::TForm& form) {
         form.installEventFilter(this);
         form.ClientArea()->installEventFilter(this);
-        clock.start();
+        m_clock.start();
     }
-    qint64 SinceLastAddition() const { return clock.elapsed() - lastAddedAt; }
+    qint64 SinceLastAddition() const { return m_clock.elapsed() - m_lastAddedAt; }
     QStringList Names() const {
         QStringList out;
-        for (const QPointer<QObject>& o : added)
+        for (const QPointer<QObject>& o : m_added)
             if (o && !o->objectName().isEmpty())
                 out << o->objectName();
         return out;
@@ -72,16 +72,16 @@ public:
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::ChildAdded) {
-            added.append(static_cast<QChildEvent*>(event)->child());
-            lastAddedAt = clock.elapsed();
+            m_added.append(static_cast<QChildEvent*>(event)->child());
+            m_lastAddedAt = m_clock.elapsed();
         }
         return false;
     }
 
 private:
-    QList<QPointer<QObject>> added;
-    QElapsedTimer clock;
-    qint64 lastAddedAt = 0;
+    QList<QPointer<QObject>> m_added;
+    QElapsedTimer m_clock;
+    qint64 m_lastAddedAt = 0;
 };
 
 } // namespace
@@ -197,14 +197,14 @@ TEST_F(SupporterTest, HeaderLineNamesTheChosenCard) {
 
 TEST_F(SupporterTest, HeaderLineSpansTheTopOfTheMainFormAsItResizes) {
     TSetupSupporter* supporter = OnPlainForm();
-    form.resize(700, 500);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    m_form.resize(700, 500);
+    m_form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
     supporter->CreateSupportForms();
     tk::TLabel* header = supporter->HeaderLabel();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->objectName(), QStringLiteral("HeaderLabel"));
-    EXPECT_EQ(header->parentWidget(), form.ClientArea());
+    EXPECT_EQ(header->parentWidget(), m_form.ClientArea());
     EXPECT_TRUE(header->isVisible());
     EXPECT_EQ(header->Alignment(), tk::taCenter);
     EXPECT_EQ(header->font().family(), tk::InstalledFamily(QStringLiteral("Tahoma")));
@@ -212,10 +212,10 @@ TEST_F(SupporterTest, HeaderLineSpansTheTopOfTheMainFormAsItResizes) {
     EXPECT_TRUE(header->font().bold());
     EXPECT_EQ(header->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(header->geometry(),
-              QRect(0, 0, form.ClientArea()->width(), QFontMetrics(header->font()).height()));
+              QRect(0, 0, m_form.ClientArea()->width(), QFontMetrics(header->font()).height()));
 
-    form.resize(900, 600);
-    EXPECT_TRUE(testsupport::WaitFor([&] { return form.ClientArea()->width() == 900; }));
+    m_form.resize(900, 600);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return m_form.ClientArea()->width() == 900; }));
     EXPECT_EQ(header->geometry(), QRect(0, 0, 900, QFontMetrics(header->font()).height()));
 }
 
@@ -259,7 +259,7 @@ TEST_F(SupporterTest, FirstIdleBuildsOnceAndTheHelpWindowShowsItself) {
     EXPECT_EQ(page.findChildren<THelpForm*>().size(), 1);
     EXPECT_EQ(page.findChildren<TTechForm*>().size(), 1);
     EXPECT_EQ(page.findChildren<tk::TLabel*>(QStringLiteral("HeaderLabel")).size(), 1);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(SupporterTest, HelpMenuShowsTheWindowsOnceTheyExist) {
@@ -329,8 +329,8 @@ TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheProgramGoesOn) {
     });
     supporter->CreateSupportForms();
     supporter->SetRunning(true);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return !boxes.isEmpty(); }));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("the card did not answer"));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_boxes.isEmpty(); }));
+    EXPECT_EQ(m_boxes[0].text, QStringLiteral("the card did not answer"));
     EXPECT_TRUE(supporter->HelpForm()->isVisible());
     EXPECT_FALSE(supporter->ShowHelpPending());
     EXPECT_TRUE(supporter->Running());
@@ -338,7 +338,7 @@ TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheProgramGoesOn) {
 
     ASSERT_TRUE(testsupport::WaitFor([&] { return passes > 2; }));
     EXPECT_TRUE(supporter->TimerActive()); // its ticks went on without a report
-    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(m_boxes.size(), 1);
 }
 
 TEST_F(SupporterTest, CloseButtonHidesItsWindowOnly) {
