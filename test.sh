@@ -20,7 +20,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_
 cmake --build build -j"$jobs" | show_progress
 phase "Tests: unit, widget, end-to-end, soak, package" "about 6 minutes on two cores"
 # The resident-size soak (label "long", 60,000 events) runs by hand: see the README.
-ctest --test-dir build --output-on-failure -j"$jobs" -LE long
+ctest --test-dir build --output-on-failure -j"$jobs" -LE 'long|lint'
+phase "Naming check (clang-tidy over every source)" "about 5 minutes on two cores"
+ctest --test-dir build --output-on-failure -L lint
 
 phase "Sanitizer build (AddressSanitizer, UBSan)" "about 10 minutes on two cores from scratch"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \

@@ -70,7 +70,7 @@ QString TMainForm::LoadLayout() {
     };
     tk::LayoutHandlers bound;
     for (const auto& [name, method] : handlers)
-        bound.insert(QString::fromLatin1(name), [this, method](QObject* s) { (this->*method)(s); });
+        bound.insert(QString::fromLatin1(name), [this, m = method](QObject* s) { (this->*m)(s); });
     for (int r = 0; r < kOptionCount; ++r) {
         const card::Option& described = card::Options()[size_t(r)];
         const TOption& option = m_options[r];
