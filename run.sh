@@ -12,7 +12,7 @@ scripts/deps.sh
 # A new build folder leaves out the tests and benchmarks, whose tools ./test.sh installs.
 options=()
 [[ -f build/CMakeCache.txt ]] || options=(-DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF)
-phase "Build" "about 15 to 20 minutes on two cores from scratch; seconds when nothing changed"
+phase "Build" "about 5 to 7 minutes on two quiet cores from scratch; seconds when nothing changed"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" --target qx-link-2-settings | show_progress
 program=build/app/qx-link-2-settings

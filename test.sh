@@ -14,21 +14,21 @@ phase "Packages: installing what is missing" "a few minutes, only when some are 
 scripts/deps.sh --test
 jobs=$(nproc)
 
-phase "Build" "about 15 to 20 minutes on two cores from scratch"
+phase "Build" "about 7 minutes on two quiet cores from scratch"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_TESTS=ON \
     -DQX_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs" | show_progress
-phase "Tests: unit, widget, end-to-end, soak, package" "about 6 minutes on two cores"
+phase "Tests: unit, widget, end-to-end, soak, package" "about 2 minutes on two cores"
 # The resident-size soak (label "long", 60,000 events) runs by hand: see the README.
 ctest --test-dir build --output-on-failure -j"$jobs" -LE 'long|lint'
 phase "Naming check (clang-tidy over every source)" "about 5 minutes on two cores"
 ctest --test-dir build --output-on-failure -L lint
 
-phase "Sanitizer build (AddressSanitizer, UBSan)" "about 10 minutes on two cores from scratch"
+phase "Sanitizer build (AddressSanitizer, UBSan)" "about 7 minutes on two cores from scratch"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \
     -DQX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs" | show_progress
-phase "Sanitizer tests and soak" "about 4 minutes on two cores"
+phase "Sanitizer tests and soak" "about 1.5 minutes on two cores"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -36,7 +36,7 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
 ctest --test-dir build-sanitize --output-on-failure -L soak
 
 if command -v clang++ >/dev/null; then
-    phase "Fuzz build (clang)" "about 4 minutes on two cores from scratch"
+    phase "Fuzz build (clang)" "about 2 minutes on two cores from scratch"
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz -j"$jobs" --target fuzzers | show_progress
