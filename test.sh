@@ -3,9 +3,10 @@
 # test: unit and widget tests, end-to-end tests and a soak under Xvfb, on a headless Wayland
 # compositor, the installed files and the Debian package; then, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests once more and the program under a monkey soak of
-# three seeds; last, the fuzz targets for a minute each, as many at a time as there are
-# processors (with clang). Each phase says what it is and about how long it takes; at the end,
-# also after a failure, a table lists the phases with their times and results.
+# three seeds; last, the fuzz targets (built in the same tree when clang is there) for half a
+# minute each, as many at a time as there are processors. Each phase says what it is and about
+# how long it takes; at the end, also after a failure, a table lists the phases with their
+# times and results.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/phases.sh
@@ -24,9 +25,19 @@ ctest --test-dir build --output-on-failure -j"$jobs" -LE 'long|lint'
 phase "Naming check (clang-tidy over every source)" "about 5 minutes on two cores"
 ctest --test-dir build --output-on-failure -L lint
 
-phase "Sanitizer build (AddressSanitizer, UBSan)" "about 7 minutes on two cores from scratch"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON \
-    -DQX_BUILD_BENCH=OFF >/dev/null
+# The sanitizer build: with clang it also holds the fuzz targets (one build instead of two);
+# without clang, the unit tests and the soak only.
+sanitize=(-DCMAKE_BUILD_TYPE=Debug -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF)
+fuzz=false
+if command -v clang++ >/dev/null; then
+    sanitize+=(-DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON)
+    fuzz=true
+else
+    echo "clang++ is missing: the fuzz targets are skipped"
+fi
+phase "Sanitizer build (AddressSanitizer, UBSan, the fuzz targets)" \
+    "about 8 minutes on two cores from scratch"
+cmake -S . -B build-sanitize "${sanitize[@]}" >/dev/null
 cmake --build build-sanitize -j"$jobs" | show_progress
 phase "Sanitizer tests and soak" "about 1.5 minutes on two cores"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -35,15 +46,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
 ctest --test-dir build-sanitize --output-on-failure -L soak
 
-if command -v clang++ >/dev/null; then
-    phase "Fuzz build (clang)" "about 2 minutes on two cores from scratch"
-    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DQX_WERROR=ON -DQX_SANITIZE=ON -DQX_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz -j"$jobs" --target fuzzers | show_progress
-    phase "Fuzzing: every target for a minute" "about 3 minutes"
-    # A minute per target, run side by side; the long runs are by hand.
-    scripts/fuzz.sh -t 60
-else
-    echo "clang++ is missing: the fuzz targets are skipped"
+if $fuzz; then
+    phase "Fuzzing: every target for half a minute" "about 1.5 minutes"
+    # Half a minute per target, run side by side: a check that the targets run and that the
+    # corpora hold no known finding. The long runs are by hand (README).
+    QX_FUZZ_BUILD=build-sanitize scripts/fuzz.sh -t 30
 fi
 phases_done

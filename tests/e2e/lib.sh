@@ -126,29 +126,44 @@ close_help_window() {
     help=$(visible_window "$HELP_TITLE")
     activate_window "$help" || fail "the help window never activates"
     xdotool key alt+F4
-    wait_until window_hidden "$HELP_TITLE" || fail "the help window does not close"
+    wait_until window_hidden "$HELP_TITLE" ||
+        fail "the help window does not close ($(window_report "$help"))"
     activate_window "$MAIN_WIN" || fail "the main window never activates"
 }
 
+# What the window manager and the X server say about window $1, for a failure message.
+window_report() {
+    local active focus
+    active=$(xdotool getactivewindow 2>&1)
+    focus=$(xdotool getwindowfocus -f 2>&1)
+    echo "window $1; active $active ($(xdotool getwindowname "$active" 2>&1));" \
+        "focus $focus; $(xprop -id "$1" WM_STATE _NET_WM_STATE 2>&1 | tr '\n' ' ')"
+}
+
 # The screen row where the main window's white client area starts below its menu bar, read
-# off the screenshot FILE: its first white row.
-client_top() {
+# off the screenshot FILE: its first white row. Fails quietly while there is none.
+find_client_top() {
     local cx cy top
     read -r cx cy _ _ < <(window_geometry "$MAIN_WIN")
     top=$(convert "$1" -crop "1x80+$((cx + 2))+$cy" -depth 8 txt:- |
         awk -F'[,:]' -v top="$cy" '/#FFFFFF/ { print top + $2; exit }')
-    [[ -n "$top" ]] || fail "no white client area below the menu bar"
-    echo "$top"
+    [[ -n "$top" ]] && echo "$top"
+}
+client_top() {
+    find_client_top "$1" || fail "no white client area below the menu bar"
 }
 
 # Screen position of the board image's top-left corner as BOARD_X, BOARD_Y. The board is
-# centred on the main window's outer size, in the client area below the menu bar.
+# centred on the main window's outer size, in the client area below the menu bar. Where a
+# window just closed over the main window, the program may not have painted the uncovered
+# part yet on a busy machine: the screen is photographed again until the client area shows.
 board_origin() {
     local fw fh cx shot="$ARTIFACTS/origin.png" menu_bottom
     read -r _ _ fw fh < <(frame_geometry "$MAIN_WIN")
     read -r cx _ _ _ < <(window_geometry "$MAIN_WIN")
-    import -window root "$shot"
-    menu_bottom=$(client_top "$shot")
+    shot_client_top() { import -window root "$shot" && find_client_top "$shot" >"$shot.top"; }
+    wait_until shot_client_top || fail "no white client area below the menu bar"
+    menu_bottom=$(<"$shot.top")
     BOARD_X=$((cx + (fw - 600) / 2))
     BOARD_Y=$((menu_bottom + (fh - 440) / 2))
 }

@@ -20,7 +20,6 @@ constexpr int kMargin = 8;
 constexpr tk::TColor kPanelColor = 0x00E0C8A0;
 
 const TOrientationType kOrientations[] = {otUp, otDown, otLeft, otRight};
-const char* const kOrientationNames[] = {"otUp", "otDown", "otLeft", "otRight"};
 
 template <typename Jumper> Jumper* Place(QWidget* parent, int column, int row) {
     auto* jumper = new Jumper(parent);
