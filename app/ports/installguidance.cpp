@@ -224,8 +224,10 @@ void addProtocolStep(ProtocolChoice protocol, const QList<SerialPortInfo>& card,
                 "ioctl and a struct serial_rs485 whose flags hold SER_RS485_ENABLED and either "
                 "SER_RS485_RTS_ON_SEND (RTS high while sending) or SER_RS485_RTS_AFTER_SEND (RTS "
                 "high after sending), as the line driver needs. The application, or a small "
-                "helper, must set it on %1 after each open, where the driver supports it "
-                "(TIOCGRS485 fails with ENOTTY where it does not).")
+                "helper, must set it on %1 after each open. Where the driver has no RS-485 "
+                "support, TIOCSRS485 fails with ENOTTY; TIOCGRS485 does not tell, as it "
+                "succeeds there too and reports flags 0 (RS-485 off). Without that support the "
+                "card may switch the direction itself, or the application must drive RTS.")
                 .arg(which));
         return;
     }

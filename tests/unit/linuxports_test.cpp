@@ -293,6 +293,11 @@ TEST_F(PortsTest, ProtocolAndTerminationSteps) {
           "SER_RS485_RTS_AFTER_SEND", "after each open", "ttyS4 and ttyS5",
           "ttyS4 and ttyS5 belong to the PCI serial card at 0000:03:00.0"})
         EXPECT_TRUE(rs485.Text().contains(QLatin1String(word))) << word;
+    // Only setting the mode shows the driver's support: reading it succeeds either way.
+    const QString flat = rs485.Text().simplified();
+    EXPECT_TRUE(flat.contains(QStringLiteral("TIOCSRS485 fails with ENOTTY")))
+        << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("TIOCGRS485 fails"))) << flat.toStdString();
     const Guidance rs422 = BuildGuidance(choices(ClockChoice::X4, ProtocolChoice::Rs422), ports);
     EXPECT_FALSE(rs422.Text().contains(QStringLiteral("TIOCSRS485")));
     EXPECT_TRUE(rs422.Text().contains(QStringLiteral("RS-422: nothing to set in Linux")));
