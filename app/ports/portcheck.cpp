@@ -193,7 +193,7 @@ PortReader SystemPortReader(const QString& devRoot) {
 }
 
 QString Rs485OnCommand(const QString& node) {
-    return QStringLiteral("qx-link-2-settings --rs485 on %1").arg(node);
+    return QStringLiteral("%1 --rs485 on %2").arg(QLatin1String(kProgramName), node);
 }
 
 CheckReport CheckPorts(const PortScan& scan, const QList<JumperChoices>& choicesByPort,
@@ -216,12 +216,13 @@ CheckReport CheckPorts(const PortScan& scan, const QList<JumperChoices>& choices
         }
         report.ports << check;
     }
-    if (!scan.error.isEmpty()) {
-        report.reasons.prepend(
-            QStringLiteral("the serial ports could not be listed: %1").arg(scan.error));
-        verdict = combine(verdict, Verdict::CannotTell);
-    } else if (cardPorts == 0) {
-        report.reasons << QStringLiteral("no port of a PCI serial card found");
+    if (!scan.error.isEmpty())
+        report.machineReason =
+            QStringLiteral("the serial ports could not be listed: %1").arg(scan.error);
+    else if (cardPorts == 0)
+        report.machineReason = QStringLiteral("no port of a PCI serial card found");
+    if (!report.machineReason.isEmpty()) {
+        report.reasons.prepend(report.machineReason);
         verdict = combine(verdict, Verdict::CannotTell);
     }
     report.verdict = verdict;

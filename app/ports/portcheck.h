@@ -44,7 +44,8 @@ struct PortCheck {
 struct CheckReport {
     QList<PortCheck> ports; // every port of the scan
     Verdict verdict = Verdict::CannotTell;
-    QStringList reasons; // what does not match or cannot be told, port by port
+    QStringList reasons;   // what does not match or cannot be told, port by port
+    QString machineReason; // what concerns no single port: no card, no list of ports
 
     // 0 when everything matches, 1 when something does not match, 2 when it cannot tell.
     int ExitStatus() const;

@@ -34,12 +34,6 @@ QString groupName(gid_t gid) {
     return QString::number(gid);
 }
 
-bool isPortNode(const QString& node, const QString& devRoot) {
-    static const QRegularExpression name(QStringLiteral("^ttyS[0-9]+$"));
-    const QString prefix = devRoot + QLatin1Char('/');
-    return node.startsWith(prefix) && name.match(node.mid(prefix.size())).hasMatch();
-}
-
 void fail(PortReading& reading, PortFailure failure, const QString& reason) {
     reading.failure = failure;
     reading.reason = reason;
@@ -74,7 +68,7 @@ public:
     OpenedPort(PortDevice& device, const QString& node, const PortAccess& access,
                PortReading& reading)
         : m_device(device) {
-        if (!isPortNode(node, access.devRoot)) {
+        if (!IsPortNode(node, access.devRoot)) {
             fail(reading, PortFailure::NotAPortName,
                  QStringLiteral("only %1/ttyS followed by a number is opened").arg(access.devRoot));
             return;
@@ -185,6 +179,12 @@ PortDevice& deviceOf(const PortAccess& access, SystemPortDevice& system) {
 }
 
 } // namespace
+
+bool IsPortNode(const QString& node, const QString& devRoot) {
+    static const QRegularExpression name(QStringLiteral("^ttyS[0-9]+$"));
+    const QString prefix = devRoot + QLatin1Char('/');
+    return node.startsWith(prefix) && name.match(node.mid(prefix.size())).hasMatch();
+}
 
 PortReading ReadPortSettings(const QString& node, const PortAccess& access) {
     SystemPortDevice system;

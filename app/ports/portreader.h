@@ -18,6 +18,9 @@ struct PortAccess {
     PortDevice* device = nullptr; // null: the real system calls
 };
 
+// Whether `node` is DEV/ttyS followed by a number: the only names ever opened.
+bool IsPortNode(const QString& node, const QString& devRoot);
+
 // Opens `node` (only DEV/ttyS<digits>, and only a character device, through a link or not)
 // with O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, takes TIOCGSERIAL and TIOCGRS485 and closes
 // it. Sends nothing and leaves the termios alone; opening does raise RTS and DTR for a moment.
