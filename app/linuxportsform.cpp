@@ -215,6 +215,7 @@ void TLinuxPortsForm::FillCheckCells() {
             m_check && row < m_check->ports.size() ? &m_check->ports.at(row) : nullptr;
         auto* kernel = new QTableWidgetItem(check ? portcells::KernelText(*check) : QString());
         auto* verdict = new QTableWidgetItem(check ? portcells::VerdictText(*check) : QString());
+        verdict->setToolTip(verdict->text());
         if (check && check->cardPort > 0) {
             verdict->setBackground(portcells::VerdictColour(check->Overall()));
             verdict->setForeground(QColor(Qt::black));

@@ -43,7 +43,7 @@ QString VerdictText(const PortCheck& check) {
     const Verdict overall = check.Overall();
     QStringList why;
     for (const CheckItem& item : check.items)
-        if (item.verdict == overall && overall != Verdict::Matches)
+        if (item.verdict == overall && overall != Verdict::Matches && !why.contains(item.detail))
             why << item.detail;
     QString text = sign(overall) + QLatin1Char(' ') + linuxports::VerdictText(overall);
     if (!why.isEmpty())

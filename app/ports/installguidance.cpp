@@ -1,5 +1,6 @@
 #include "app/ports/installguidance.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -200,6 +201,13 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
     guidance.steps << note(QStringLiteral("Make the baud base permanent"), text, commands);
 }
 
+// Where the running program is, for a udev rule to run it; its usual place without one.
+QString programPath() {
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationFilePath();
+    return QStringLiteral("/usr/bin/") + QLatin1String(kProgramName);
+}
+
 QStringList rs485Commands(const QList<SerialPortInfo>& card) {
     QStringList commands;
     for (const SerialPortInfo& port : card)
@@ -219,7 +227,7 @@ void addRs485RuleStep(const QList<SerialPortInfo>& card, Guidance& guidance) {
             QStringLiteral("ACTION==\"add\", SUBSYSTEM==\"tty\", KERNEL==\"ttyS[0-9]*\", "
                            "ATTRS{vendor}==\"%1\", ATTRS{device}==\"%2\", "
                            "RUN+=\"%3 --rs485 on /dev/%k\"")
-                .arg(port.pciVendor, port.pciDevice, QLatin1String(kInstalledProgram));
+                .arg(port.pciVendor, port.pciDevice, programPath());
         if (!rules.contains(rule))
             rules << rule;
     }

@@ -49,11 +49,7 @@ inline constexpr const char* kUdevRulePath = "/etc/udev/rules.d/99-qx-link-2-clo
 // Where the rule that sets RS-485 mode at every start is meant to be installed.
 inline constexpr const char* kRs485UdevRulePath = "/etc/udev/rules.d/99-qx-link-2-rs485.rules";
 
-// The program as installed, for udev rules, and as typed.
-#ifndef QX_INSTALLED_PROGRAM
-#define QX_INSTALLED_PROGRAM "/usr/bin/qx-link-2-settings"
-#endif
-inline constexpr const char* kInstalledProgram = QX_INSTALLED_PROGRAM;
+// The program as typed in a shell.
 inline constexpr const char* kProgramName = "qx-link-2-settings";
 
 // The steps the chosen jumpers need on this machine's ports.

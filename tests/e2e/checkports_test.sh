@@ -87,7 +87,7 @@ win=$(visible_window "$TITLE")
 activate_window "$win" || fail "the window never activates"
 wait_until is_active "$win" || fail "the window does not activate"
 
-tree_has() { query tree | grep -qF -- "$1"; }
+tree_has() { query tree | grep -F -- "$1" >/dev/null; } # reads it all: no broken pipe
 # First "Check ports": the warning; Escape stops, and nothing is read.
 xdotool key alt+p
 wait_until window_shown "$BOX" || fail "Check ports said nothing before opening the ports"
