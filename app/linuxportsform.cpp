@@ -209,7 +209,10 @@ QStringList TLinuxPortsForm::Commands() const {
     return commands;
 }
 
+// The kernel's view and the verdicts show once the ports were checked.
 void TLinuxPortsForm::FillCheckCells() {
+    m_table->setColumnHidden(kKernelColumn, !m_check);
+    m_table->setColumnHidden(kVerdictColumn, !m_check);
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const linuxports::PortCheck* check =
             m_check && row < m_check->ports.size() ? &m_check->ports.at(row) : nullptr;

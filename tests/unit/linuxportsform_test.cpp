@@ -204,6 +204,8 @@ TEST_F(LinuxPortsFormTest, CheckPortsAsksOnceAndShowsVerdicts) {
 
     QTableWidget* table = form.PortTable();
     ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_FALSE(table->isColumnHidden(7));
+    EXPECT_FALSE(table->isColumnHidden(8));
     EXPECT_EQ(table->horizontalHeaderItem(7)->text(), QStringLiteral("Kernel"));
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("ttyS0"));
     EXPECT_TRUE(table->item(0, 7)->text().isEmpty()) << "the legacy port was not read";
@@ -246,5 +248,6 @@ TEST_F(LinuxPortsFormTest, CheckPortsAsksOnceAndShowsVerdicts) {
     EXPECT_FALSE(form.Commands().contains(spdFix));
     form.RescanButton()->click();
     EXPECT_FALSE(form.CurrentCheck().has_value());
+    EXPECT_TRUE(table->isColumnHidden(7)) << "an unchecked port shows an empty kernel view";
     EXPECT_TRUE(table->item(1, 8)->text().isEmpty());
 }
