@@ -20,12 +20,16 @@ PlatformEnvironment PlatformEnvironment::OfProcess(const QStringList& arguments)
             environment.platformOption = true;
         if (argument == QLatin1String("--sheet") || argument.startsWith(QLatin1String("--sheet=")))
             environment.sheetOption = true;
+        for (const char* option : {"--ports", "--check", "--rs485"})
+            if (argument == QLatin1String(option) ||
+                argument.startsWith(QLatin1String(option) + QLatin1Char('=')))
+                environment.portsOption = true;
     }
     return environment;
 }
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& environment) {
-    if (environment.sheetOption)
+    if (environment.sheetOption || environment.portsOption)
         return PlatformChoice::Windowless;
     if (!environment.qpaPlatform.isEmpty() || environment.platformOption)
         return PlatformChoice::AsChosen;
@@ -70,18 +74,73 @@ QtArguments::QtArguments(int argc, char** argv, const QString& platform) {
 
 namespace {
 
+QCommandLineOption flag(const char* name, const char* description) {
+    return {QString::fromLatin1(name), QString::fromLatin1(description)};
+}
+
+QCommandLineOption valued(const char* name, const char* description, const char* value) {
+    return {QString::fromLatin1(name), QString::fromLatin1(description),
+            QString::fromLatin1(value)};
+}
+
 class Parser {
 public:
-    Parser() : m_sheet(QStringLiteral("sheet"), SheetDescription(), QStringLiteral("file")) {
+    Parser()
+        : m_sheet(QStringLiteral("sheet"), SheetDescription(), QStringLiteral("file")),
+          m_ports(flag("ports", "Print the serial ports, the kernel's view of the card's ports "
+                                "and how they compare with the recorded jumper choices, and "
+                                "exit.")),
+          m_json(flag("json", "With --ports or --check: print JSON.")),
+          m_check(flag("check", "Compare the card's ports with the recorded jumper choices; exit "
+                                "status 0 when they match, 1 when something does not, 2 when it "
+                                "cannot tell.")),
+          m_noOpen(flag("no-open", "With --ports or --check: read sysfs only, open no port.")),
+          m_clock(valued("clock",
+                         "With --ports or --check: compare with this clock jumper "
+                         "(X1 or X4) instead of the record.",
+                         "X1|X4")),
+          m_protocol(valued("protocol",
+                            "With --clock: compare with this protocol (rs422 or "
+                            "rs485).",
+                            "rs422|rs485")),
+          m_rs485(valued("rs485",
+                         "Set RS-485 mode on <port> (/dev/ttySN) on or off, or show it, "
+                         "and exit.",
+                         "on|off|show")),
+          m_rtsOnSend(flag("rts-on-send", "With --rs485 on: RTS high while sending (default).")),
+          m_rtsAfterSend(flag("rts-after-send", "With --rs485 on: RTS high after sending.")),
+          m_delayBefore(valued("delay-before", "With --rs485 on: RTS delay before sending.", "ms")),
+          m_delayAfter(valued("delay-after", "With --rs485 on: RTS delay after sending.", "ms")) {
         m_parser.setApplicationDescription(
             QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOption(m_sheet);
+        m_parser.addOptions({m_sheet, m_ports, m_json, m_check, m_noOpen, m_clock, m_protocol,
+                             m_rs485, m_rtsOnSend, m_rtsAfterSend, m_delayBefore, m_delayAfter});
+        m_parser.addPositionalArgument(QStringLiteral("port"),
+                                       QStringLiteral("With --rs485: the port, /dev/ttySN."),
+                                       QStringLiteral("[port]"));
     }
 
     QCommandLineParser& Get() { return m_parser; }
     const QCommandLineOption& Sheet() const { return m_sheet; }
+
+    PortsArguments Ports() const {
+        PortsArguments out;
+        out.ports = m_parser.isSet(m_ports);
+        out.json = m_parser.isSet(m_json);
+        out.check = m_parser.isSet(m_check);
+        out.noOpen = m_parser.isSet(m_noOpen);
+        out.clock = value(m_clock);
+        out.protocol = value(m_protocol);
+        out.rs485 = value(m_rs485);
+        out.rtsOnSend = m_parser.isSet(m_rtsOnSend);
+        out.rtsAfterSend = m_parser.isSet(m_rtsAfterSend);
+        out.delayBefore = value(m_delayBefore);
+        out.delayAfter = value(m_delayAfter);
+        out.positional = m_parser.positionalArguments();
+        return out;
+    }
 
 private:
     static QString SheetDescription() {
@@ -89,8 +148,24 @@ private:
                               "plain text to standard output when <file> is -, and exit.");
     }
 
+    std::optional<QString> value(const QCommandLineOption& option) const {
+        return m_parser.isSet(option) ? std::optional<QString>(m_parser.value(option))
+                                      : std::nullopt;
+    }
+
     QCommandLineParser m_parser;
     QCommandLineOption m_sheet;
+    QCommandLineOption m_ports;
+    QCommandLineOption m_json;
+    QCommandLineOption m_check;
+    QCommandLineOption m_noOpen;
+    QCommandLineOption m_clock;
+    QCommandLineOption m_protocol;
+    QCommandLineOption m_rs485;
+    QCommandLineOption m_rtsOnSend;
+    QCommandLineOption m_rtsAfterSend;
+    QCommandLineOption m_delayBefore;
+    QCommandLineOption m_delayAfter;
 };
 
 } // namespace
@@ -125,10 +200,11 @@ CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
     Parser parser;
     if (!parser.Get().parse(QCoreApplication::arguments())) {
         std::fputs(qPrintable(CommandLineErrorMessage(parser.Get().errorText())), stderr);
-        return {{}, 1};
+        return {{}, 1, false, {}};
     }
     parser.Get().process(app);
-    return {parser.Get().value(parser.Sheet()), std::nullopt, parser.Get().isSet(parser.Sheet())};
+    return {parser.Get().value(parser.Sheet()), std::nullopt, parser.Get().isSet(parser.Sheet()),
+            parser.Ports()};
 }
 
 std::unique_ptr<QTemporaryDir> PrivateRuntimeDir(PlatformChoice choice) {

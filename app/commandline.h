@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/portsoptions.h"
+
 class QCoreApplication;
 
 // The program's command line, and the choice of the windowing platform it runs on.
@@ -26,6 +28,7 @@ struct PlatformEnvironment {
     QString sessionType;         // XDG_SESSION_TYPE
     bool platformOption = false; // -platform or --platform among the arguments
     bool sheetOption = false;    // --sheet among the arguments: nothing is shown
+    bool portsOption = false;    // --ports, --check or --rs485: nothing is shown either
 
     static PlatformEnvironment OfProcess(const QStringList& arguments);
 };
@@ -66,6 +69,7 @@ struct CommandLineOptions {
     QString sheet; // --sheet FILE: write the configuration sheet there ("-": standard output)
     std::optional<int> exitStatus; // set when the program is to exit at once
     bool sheetGiven = false;       // --sheet was given, with an empty name too
+    PortsArguments ports;          // --ports, --check, --rs485 and what goes with them
 };
 
 // The command line read before any application object exists, so that what only prints

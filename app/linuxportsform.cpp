@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "app/mainform.h"
+#include "app/portcheckcells.h"
 #include "toolkit/messagebox.h"
 
 using linuxports::PortParent;
@@ -34,10 +35,17 @@ constexpr int kMaxStepLines = 40; // a longer text scrolls
 constexpr int kTextMargin = 12;   // the text view's document margins and frame, both sides
 constexpr int kLayoutRoom = 120;  // labels, buttons and margins around the table and the text
 
-const QStringList kColumns = {QStringLiteral("Port"),        QStringLiteral("Device node"),
-                              QStringLiteral("Attached to"), QStringLiteral("Clock (Hz)"),
-                              QStringLiteral("Baud base"),   QStringLiteral("Group"),
-                              QStringLiteral("Read/write")};
+const QStringList kColumns = {
+    QStringLiteral("Port"),       QStringLiteral("Device node"), QStringLiteral("Attached to"),
+    QStringLiteral("Clock (Hz)"), QStringLiteral("Baud base"),   QStringLiteral("Group"),
+    QStringLiteral("Read/write"), QStringLiteral("Kernel"),      QStringLiteral("Verdict")};
+constexpr int kKernelColumn = 7;
+constexpr int kVerdictColumn = 8;
+
+const QString kOpenWarning = QStringLiteral(
+    "Checking opens each of the card's ports to read the kernel's settings. Nothing is sent "
+    "and the line settings stay as they are, but opening a port raises its RTS and DTR lines "
+    "for a moment: on a running RS-485 line that may disturb traffic.\n\nCheck the ports?");
 
 QString unknownIfEmpty(const QString& text) {
     return text.isEmpty() ? QStringLiteral("unknown") : text;
@@ -112,12 +120,14 @@ linuxports::JumperChoices JumperChoicesOf(const CardChoices& choices) {
 TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString sysfsRoot,
                                  QString devRoot)
     : QDialog(parent), m_page(page), m_sysfsRoot(std::move(sysfsRoot)),
-      m_devRoot(std::move(devRoot)), m_scanNote(new QLabel(this)),
+      m_devRoot(std::move(devRoot)), m_reader(linuxports::SystemPortReader(m_devRoot)),
+      m_scanNote(new QLabel(this)),
       m_table(new QTableWidget(0, static_cast<int>(kColumns.size()), this)),
       m_steps(new QPlainTextEdit(this)),
       m_copy(new QPushButton(QStringLiteral("&Copy commands"), this)),
       m_saveRule(new QPushButton(QStringLiteral("&Save udev rule…"), this)),
       m_rescan(new QPushButton(QStringLiteral("&Rescan"), this)),
+      m_checkPorts(new QPushButton(QStringLiteral("Check &ports"), this)),
       m_close(new QPushButton(QStringLiteral("Close"), this)) {
     setObjectName(QStringLiteral("LinuxPortsForm"));
     setWindowTitle(kTitle);
@@ -142,10 +152,11 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
     buttons->addWidget(m_copy);
     buttons->addWidget(m_saveRule);
     buttons->addWidget(m_rescan);
+    buttons->addWidget(m_checkPorts);
     buttons->addStretch();
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
-    auto* portsLabel = new QLabel(QStringLiteral("Serial &ports on this machine:"), this);
+    auto* portsLabel = new QLabel(QStringLiteral("Serial p&orts on this machine:"), this);
     portsLabel->setBuddy(m_table);
     auto* stepsLabel = new QLabel(QStringLiteral("S&teps for the choices on the card page:"), this);
     stepsLabel->setBuddy(m_steps);
@@ -159,6 +170,7 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
     connect(m_copy, &QPushButton::clicked, this, &TLinuxPortsForm::CopyCommands);
     connect(m_saveRule, &QPushButton::clicked, this, &TLinuxPortsForm::AskAndSaveRule);
     connect(m_rescan, &QPushButton::clicked, this, &TLinuxPortsForm::Rescan);
+    connect(m_checkPorts, &QPushButton::clicked, this, &TLinuxPortsForm::CheckPorts);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     WatchCardChoices(m_page, this, [this] { Update(); });
     Rescan();
@@ -166,8 +178,55 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
 
 void TLinuxPortsForm::Rescan() {
     m_scan = linuxports::ScanSerialPorts(m_sysfsRoot, m_devRoot);
+    m_readings.clear();
+    m_check.reset();
     FillTable();
     Update();
+}
+
+void TLinuxPortsForm::CheckPorts() {
+    if (!m_checkConfirmed) {
+        const int answer = tk::MessageBox(this, kOpenWarning, QStringLiteral("Check ports"),
+                                          tk::MB_OKCANCEL | tk::MB_ICONWARNING);
+        if (answer != tk::IDOK)
+            return;
+        m_checkConfirmed = true;
+    }
+    m_readings.clear();
+    for (const SerialPortInfo& port : m_scan.ports)
+        if (port.OnPciSerialCard())
+            m_readings.insert(port.name, m_reader(port));
+    m_check.emplace(); // filled by Update() with the page's current choices
+    Update();
+}
+
+QStringList TLinuxPortsForm::Commands() const {
+    QStringList commands = m_guidance.Commands();
+    if (m_check)
+        for (const QString& fix : portcells::FixCommands(*m_check))
+            if (!commands.contains(fix))
+                commands << fix;
+    return commands;
+}
+
+// The kernel's view and the verdicts show once the ports were checked.
+void TLinuxPortsForm::FillCheckCells() {
+    m_table->setColumnHidden(kKernelColumn, !m_check);
+    m_table->setColumnHidden(kVerdictColumn, !m_check);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const linuxports::PortCheck* check =
+            m_check && row < m_check->ports.size() ? &m_check->ports.at(row) : nullptr;
+        auto* kernel = new QTableWidgetItem(check ? portcells::KernelText(*check) : QString());
+        auto* verdict = new QTableWidgetItem(check ? portcells::VerdictText(*check) : QString());
+        verdict->setToolTip(verdict->text());
+        if (check && check->cardPort > 0) {
+            verdict->setBackground(portcells::VerdictColour(check->Overall()));
+            verdict->setForeground(QColor(Qt::black));
+        }
+        m_table->setItem(row, kKernelColumn, kernel);
+        m_table->setItem(row, kVerdictColumn, verdict);
+    }
+    m_table->resizeColumnsToContents();
 }
 
 void TLinuxPortsForm::FillTable() {
@@ -205,16 +264,31 @@ void TLinuxPortsForm::FillTable() {
 }
 
 void TLinuxPortsForm::Update() {
-    m_guidance = linuxports::BuildGuidance(JumperChoicesOf(ReadCardChoices(m_page)), m_scan.ports);
+    const linuxports::JumperChoices choices = JumperChoicesOf(ReadCardChoices(m_page));
+    m_guidance = linuxports::BuildGuidance(choices, m_scan.ports);
+    if (m_check) {
+        // The ports read at the check, compared with the choices as they are now.
+        const QHash<QString, linuxports::PortReading> readings = m_readings;
+        m_check = linuxports::CheckPorts(m_scan, {choices}, [readings](const SerialPortInfo& port) {
+            const auto found = readings.constFind(port.name);
+            if (found != readings.cend())
+                return *found;
+            return linuxports::PortReading{linuxports::PortFailure::Other,
+                                           QStringLiteral("not read at the check"),
+                                           {},
+                                           {},
+                                           {}};
+        });
+    }
+    FillCheckCells();
     m_steps->setPlainText(m_guidance.Text());
-    m_copy->setEnabled(!m_guidance.Commands().isEmpty());
+    m_copy->setEnabled(!Commands().isEmpty());
     m_saveRule->setEnabled(!m_guidance.udevRule.isEmpty());
     FitToContent();
 }
 
 void TLinuxPortsForm::CopyCommands() {
-    QGuiApplication::clipboard()->setText(m_guidance.Commands().join(QLatin1Char('\n')) +
-                                          QLatin1Char('\n'));
+    QGuiApplication::clipboard()->setText(Commands().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 bool TLinuxPortsForm::SaveRuleAs(const QString& path) {

@@ -6,6 +6,7 @@
 #include "app/appidentity.h"
 #include "app/commandline.h"
 #include "app/mainform.h"
+#include "app/portscommand.h"
 #include "app/sheet/sheetcommand.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/kitaccessibility.h"
@@ -64,8 +65,16 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options = ProcessCommandLine(app);
     if (options.exitStatus)
         return *options.exitStatus;
+    if (options.sheetGiven && options.ports.Any()) {
+        std::fputs(qPrintable(CommandLineErrorMessage(
+                       QStringLiteral("--sheet goes with none of the port options"))),
+                   stderr);
+        return 2;
+    }
     if (options.sheetGiven)
         return RunSheetCommand(options.sheet);
+    if (options.ports.Any())
+        return RunPortsCommand(options.ports);
     if (platform == PlatformChoice::NoDisplay) {
         Report(NoDisplayMessage());
         return 2;

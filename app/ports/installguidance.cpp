@@ -1,5 +1,6 @@
 #include "app/ports/installguidance.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -200,6 +201,51 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
     guidance.steps << note(QStringLiteral("Make the baud base permanent"), text, commands);
 }
 
+// Where the running program is, for a udev rule to run it; its usual place without one.
+QString programPath() {
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationFilePath();
+    return QStringLiteral("/usr/bin/") + QLatin1String(kProgramName);
+}
+
+QStringList rs485Commands(const QList<SerialPortInfo>& card) {
+    QStringList commands;
+    for (const SerialPortInfo& port : card)
+        commands
+            << QStringLiteral("%1 --rs485 on %2").arg(QLatin1String(kProgramName), port.nodePath);
+    return commands;
+}
+
+// RS-485 mode lasts until the port goes; a udev rule sets it whenever one of the card's ports
+// appears.
+void addRs485RuleStep(const QList<SerialPortInfo>& card, Guidance& guidance) {
+    QStringList rules;
+    for (const SerialPortInfo& port : card) {
+        if (port.pciVendor.isEmpty() || port.pciDevice.isEmpty())
+            continue;
+        const QString rule =
+            QStringLiteral("ACTION==\"add\", SUBSYSTEM==\"tty\", KERNEL==\"ttyS[0-9]*\", "
+                           "ATTRS{vendor}==\"%1\", ATTRS{device}==\"%2\", "
+                           "RUN+=\"%3 --rs485 on /dev/%k\"")
+                .arg(port.pciVendor, port.pciDevice, programPath());
+        if (!rules.contains(rule))
+            rules << rule;
+    }
+    if (rules.isEmpty())
+        return;
+    QString install = QStringLiteral("printf '%s\\n'");
+    for (const QString& line : rules)
+        install += QStringLiteral(" '%1'").arg(line);
+    guidance.steps << note(
+        QStringLiteral("Make RS-485 mode permanent"),
+        QStringLiteral("RS-485 mode lasts until the next start. This udev rule sets it whenever "
+                       "a port of the card appears; install it as %1:\n%2")
+            .arg(QLatin1String(kRs485UdevRulePath), rules.join(QLatin1Char('\n'))),
+        {install +
+             QStringLiteral(" | sudo tee %1 >/dev/null").arg(QLatin1String(kRs485UdevRulePath)),
+         QStringLiteral("sudo udevadm control --reload-rules")});
+}
+
 void addProtocolStep(ProtocolChoice protocol, const QList<SerialPortInfo>& card,
                      Guidance& guidance) {
     const QString which = card.isEmpty() ? QStringLiteral("each of the card's ports") : names(card);
@@ -223,10 +269,15 @@ void addProtocolStep(ProtocolChoice protocol, const QList<SerialPortInfo>& card,
                 "the port is not sending. Linux configures this per port with the TIOCSRS485 "
                 "ioctl and a struct serial_rs485 whose flags hold SER_RS485_ENABLED and either "
                 "SER_RS485_RTS_ON_SEND (RTS high while sending) or SER_RS485_RTS_AFTER_SEND (RTS "
-                "high after sending), as the line driver needs. The application, or a small "
-                "helper, must set it on %1 after each open, where the driver supports it "
-                "(TIOCGRS485 fails with ENOTTY where it does not).")
-                .arg(which));
+                "high after sending), as the line driver needs. This program sets it on %1 "
+                "(with --rts-after-send where the line driver needs that; write access to the "
+                "port is enough, as for any program using it). Where the driver has no RS-485 "
+                "support, TIOCSRS485 fails with ENOTTY; TIOCGRS485 does not tell, as it "
+                "succeeds there too and reports flags 0 (RS-485 off). Without that support the "
+                "card may switch the direction itself, or the application must drive RTS.")
+                .arg(which),
+            rs485Commands(card));
+        addRs485RuleStep(card, guidance);
         return;
     }
 }

@@ -46,6 +46,12 @@ struct Guidance {
 // Where the rule is meant to be installed.
 inline constexpr const char* kUdevRulePath = "/etc/udev/rules.d/99-qx-link-2-clock.rules";
 
+// Where the rule that sets RS-485 mode at every start is meant to be installed.
+inline constexpr const char* kRs485UdevRulePath = "/etc/udev/rules.d/99-qx-link-2-rs485.rules";
+
+// The program as typed in a shell.
+inline constexpr const char* kProgramName = "qx-link-2-settings";
+
 // The steps the chosen jumpers need on this machine's ports.
 Guidance BuildGuidance(const JumperChoices& choices, const QList<SerialPortInfo>& ports);
 

@@ -296,6 +296,9 @@ PortScan ScanSerialPorts(const QString& sysfsRoot, const QString& devRoot) {
         if (const std::optional<qint64> clock = readNumber(portFolder, "uartclk", port.unread);
             clock && *clock > 0)
             port.uartClock = clock;
+        if (const std::optional<QByteArray> device = readAttribute(portFolder, "dev");
+            device && device->contains(':'))
+            port.device = QString::fromLatin1(*device);
         parents.Read(portFolder, port);
         readNode(devRoot, groups, port);
         scan.ports.append(port);

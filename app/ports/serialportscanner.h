@@ -23,6 +23,7 @@ struct SerialPortInfo {
     QString pciClass;                // "0x070002"
     std::optional<qint64> uartClock; // Hz
     QString nodePath;                // "/dev/ttyS4"
+    QString device;                  // "4:68": the device numbers of its node, as sysfs says
     std::optional<bool> nodeExists;
     QString nodeGroup;             // group name, or its number when it has no name
     std::optional<bool> readWrite; // the current user may open the node for both

@@ -16,8 +16,8 @@ name=qx-link-2-settings
 
 # ARGUMENTS | EXIT STATUS | STANDARD OUTPUT, first line | STANDARD ERROR, whole
 cases=(
-    "--help|0|Usage: $QX_PROGRAM [options]|"
-    "-h|0|Usage: $QX_PROGRAM [options]|"
+    "--help|0|Usage: $QX_PROGRAM [options] [port]|"
+    "-h|0|Usage: $QX_PROGRAM [options] [port]|"
     "--version|0|$name 1.0|"
     "--sheet -|0|QX-LINK-2 configuration sheet|"
     "|2||$name: needs a graphical desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is set"

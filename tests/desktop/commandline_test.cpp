@@ -85,6 +85,17 @@ TEST(PlatformChoiceTest, SeesTheSheetOptionBeforeTheEndOfOptions) {
     EXPECT_FALSE(PlatformEnvironment::OfProcess({"prog", "--sheets"}).sheetOption);
 }
 
+TEST(PlatformChoiceTest, ThePortOptionsOpenNoWindow) {
+    for (const char* option : {"--ports", "--check", "--rs485", "--rs485=show"}) {
+        const PlatformEnvironment environment =
+            PlatformEnvironment::OfProcess({"prog", QString::fromLatin1(option)});
+        EXPECT_TRUE(environment.portsOption) << option;
+        EXPECT_EQ(ChoosePlatform(environment), PlatformChoice::Windowless) << option;
+    }
+    EXPECT_FALSE(PlatformEnvironment::OfProcess({"prog", "--", "--ports"}).portsOption);
+    EXPECT_FALSE(PlatformEnvironment::OfProcess({"prog", "--portsx"}).portsOption);
+}
+
 TEST(QtArgumentsTest, AppendsThePlatformAndEndsWithANullPointer) {
     char program[] = "prog";
     char option[] = "--version";
@@ -126,7 +137,7 @@ TEST(EarlyCommandLineTest, PrintsOnlyWhatNeedsNoApplication) {
             << c.arguments.join(' ').toStdString();
     EXPECT_EQ(ReadEarlyCommandLine({"prog", "--version"}).output, "prog 1.0\n");
     const QString help = ReadEarlyCommandLine({"/usr/bin/prog", "--help"}).output;
-    EXPECT_TRUE(help.startsWith("Usage: /usr/bin/prog [options]\n")) << help.toStdString();
+    EXPECT_TRUE(help.startsWith("Usage: /usr/bin/prog [options] [port]\n")) << help.toStdString();
     EXPECT_TRUE(help.contains("--sheet <file>")) << help.toStdString();
     EXPECT_EQ(CommandLineErrorMessage("Unknown option 'x'."),
               "prog: Unknown option 'x'.\nTry 'prog --help'.\n");

@@ -290,9 +290,23 @@ TEST_F(PortsTest, ProtocolAndTerminationSteps) {
     const Guidance rs485 = BuildGuidance(choices(ClockChoice::X4, ProtocolChoice::Rs485), ports);
     for (const char* word :
          {"TIOCSRS485", "struct serial_rs485", "SER_RS485_ENABLED", "SER_RS485_RTS_ON_SEND",
-          "SER_RS485_RTS_AFTER_SEND", "after each open", "ttyS4 and ttyS5",
+          "SER_RS485_RTS_AFTER_SEND", "This program sets it on ttyS4 and ttyS5",
           "ttyS4 and ttyS5 belong to the PCI serial card at 0000:03:00.0"})
         EXPECT_TRUE(rs485.Text().contains(QLatin1String(word))) << word;
+    for (const char* port : {"ttyS4", "ttyS5"})
+        EXPECT_TRUE(rs485.Commands().contains(
+            QStringLiteral("qx-link-2-settings --rs485 on %1/%2").arg(sysfs.DevRoot(), port)))
+            << port;
+    EXPECT_TRUE(rs485.Text().contains(
+        QStringLiteral("ATTRS{vendor}==\"0x1d44\", ATTRS{device}==\"0x2002\", RUN+=\"")));
+    EXPECT_TRUE(rs485.Text().contains(QStringLiteral("--rs485 on /dev/%k\"")));
+    EXPECT_TRUE(rs485.Commands().join('\n').contains(
+        QStringLiteral("sudo tee /etc/udev/rules.d/99-qx-link-2-rs485.rules")));
+    // Only setting the mode shows the driver's support: reading it succeeds either way.
+    const QString flat = rs485.Text().simplified();
+    EXPECT_TRUE(flat.contains(QStringLiteral("TIOCSRS485 fails with ENOTTY")))
+        << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("TIOCGRS485 fails"))) << flat.toStdString();
     const Guidance rs422 = BuildGuidance(choices(ClockChoice::X4, ProtocolChoice::Rs422), ports);
     EXPECT_FALSE(rs422.Text().contains(QStringLiteral("TIOCSRS485")));
     EXPECT_TRUE(rs422.Text().contains(QStringLiteral("RS-422: nothing to set in Linux")));

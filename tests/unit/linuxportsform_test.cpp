@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <linux/serial.h>
 
 #include "app/linuxportsform.h"
 #include "app/mainform.h"
@@ -157,4 +158,96 @@ TEST_F(LinuxPortsFormTest, SavesTheRuleOrSaysWhyNot) {
               (QStringLiteral("The udev rule could not be saved to ") + bad + QStringLiteral(": "))
                   .size());
     EXPECT_FALSE(form.CurrentGuidance().udevRule.isEmpty());
+}
+
+// "Check ports" asks once, reads only the card's ports, shows the kernel's view and the verdict
+// (in words, signed, and coloured) and adds the fixes to the copied commands.
+TEST_F(LinuxPortsFormTest, CheckPortsAsksOnceAndShowsVerdicts) {
+    sysfs.AddPort(QStringLiteral("ttyS0"), QStringLiteral("4"), QStringLiteral("1843200"));
+    TLinuxPortsForm form(page, &page, sysfs.SysfsRoot(), sysfs.DevRoot());
+    QStringList read;
+    int flags = ASYNC_SPD_HI; // 38400 baud gives 57600
+    form.SetPortReader([&read, &flags](const linuxports::SerialPortInfo& port) {
+        read << port.name;
+        linuxports::PortReading reading;
+        if (port.name == QLatin1String("ttyS5")) {
+            reading.failure = linuxports::PortFailure::PermissionDenied;
+            reading.reason = QStringLiteral("permission denied (the node belongs to the group "
+                                            "dialout)");
+            return reading;
+        }
+        reading.serial.baudBase = 115200;
+        reading.serial.flags = flags;
+        reading.rs485 = linuxports::Rs485Settings{};
+        return reading;
+    });
+    page.ClockBox()->SetItemIndex(0);    // X1
+    page.ProtocolBox()->SetItemIndex(0); // RS-485
+    QStringList boxes;
+    int answer = tk::IDCANCEL;
+    {
+        tk::ScopedMessageBoxAnswer answers([&](const tk::TMessageBoxRequest& r) {
+            boxes << r.text;
+            return answer;
+        });
+        form.CheckButton()->click();
+        EXPECT_TRUE(read.isEmpty()) << "a port was opened though the user said no";
+        EXPECT_FALSE(form.CurrentCheck().has_value());
+        answer = tk::IDOK;
+        form.CheckButton()->click();
+        form.CheckButton()->click();
+    }
+    ASSERT_EQ(boxes.size(), 2) << "asked again after the user said yes";
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("raises its RTS and DTR lines")));
+    EXPECT_EQ(read, (QStringList{QStringLiteral("ttyS4"), QStringLiteral("ttyS5"),
+                                 QStringLiteral("ttyS4"), QStringLiteral("ttyS5")}));
+
+    QTableWidget* table = form.PortTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_FALSE(table->isColumnHidden(7));
+    EXPECT_FALSE(table->isColumnHidden(8));
+    EXPECT_EQ(table->horizontalHeaderItem(7)->text(), QStringLiteral("Kernel"));
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("ttyS0"));
+    EXPECT_TRUE(table->item(0, 7)->text().isEmpty()) << "the legacy port was not read";
+    EXPECT_TRUE(table->item(0, 8)->text().isEmpty());
+    EXPECT_EQ(table->item(1, 7)->text(), QStringLiteral("baud base 115,200; RS-485 off"));
+    EXPECT_EQ(table->item(1, 8)->text(),
+              QStringLiteral("✗ does not match: baud base 115,200 as the X1 jumper gives, but "
+                             "spd_hi is set: a program asking for 38,400 baud gets 57,600; "
+                             "RS-485 mode is off"));
+    EXPECT_TRUE(table->item(2, 7)->text().startsWith(QStringLiteral("not read: permission")));
+    EXPECT_TRUE(table->item(2, 8)->text().startsWith(QStringLiteral("? cannot tell: ")));
+    EXPECT_NE(table->item(1, 8)->background().color(), table->item(2, 8)->background().color());
+
+    // Only the check knows the spd flag; the RS-485 fix is among the steps already, once.
+    const QString spdFix =
+        QStringLiteral("sudo setserial %1/ttyS4 spd_normal").arg(sysfs.DevRoot());
+    const QString rs485Fix =
+        QStringLiteral("qx-link-2-settings --rs485 on %1/ttyS4").arg(sysfs.DevRoot());
+    form.CopyButton()->click();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    EXPECT_TRUE(copied.contains(spdFix));
+    EXPECT_EQ(copied.count(rs485Fix), 1);
+
+    // The choices change: the readings of the check are compared again, nothing reopened.
+    page.ProtocolBox()->SetItemIndex(1); // RS-422
+    EXPECT_EQ(read.size(), 4);
+    EXPECT_TRUE(table->item(1, 8)->text().startsWith(QStringLiteral("✗ does not match: baud")));
+    EXPECT_FALSE(form.Commands().contains(rs485Fix));
+    flags = 0; // setserial spd_normal, then check again: no question this time
+    {
+        tk::ScopedMessageBoxAnswer answers([&](const tk::TMessageBoxRequest& r) {
+            boxes << r.text;
+            return tk::IDOK;
+        });
+        form.CheckButton()->click();
+    }
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(read.size(), 6);
+    EXPECT_EQ(table->item(1, 8)->text(), QStringLiteral("✓ matches"));
+    EXPECT_FALSE(form.Commands().contains(spdFix));
+    form.RescanButton()->click();
+    EXPECT_FALSE(form.CurrentCheck().has_value());
+    EXPECT_TRUE(table->isColumnHidden(7)) << "an unchecked port shows an empty kernel view";
+    EXPECT_TRUE(table->item(1, 8)->text().isEmpty());
 }
