@@ -147,8 +147,13 @@ void TForm::SetFrameKind(TFrameKind value) {
 // kind when it is.
 void TForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (m_frameKind != TFrameKind::Ordinary && windowHandle() != nullptr)
+    if (windowHandle() == nullptr)
+        return;
+    if (m_frameKind != TFrameKind::Ordinary)
         tk::SetFrameKind(*windowHandle(), m_frameKind);
+    if (m_align == alClient && m_frameWatch == nullptr)
+        m_frameWatch =
+            std::make_unique<FrameChangeWatch>(*windowHandle(), [this] { scheduleFillWorkArea(); });
 }
 
 void TForm::changeEvent(QEvent* event) {

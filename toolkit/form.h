@@ -120,6 +120,7 @@ private:
     QString m_fontName;
     bool m_painted = false;
     bool m_fillScheduled = false;
+    std::unique_ptr<FrameChangeWatch> m_frameWatch; // while aligned to the work area
 };
 
 // The form whose stored layout is being applied to `widget`, if any.

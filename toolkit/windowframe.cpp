@@ -1,5 +1,6 @@
 #include "toolkit/windowframe.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace tk {
@@ -132,6 +134,38 @@ bool FramesCanBeLearned() {
 QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind) {
     xcb_connection_t* connection = X11Connection();
     return connection != nullptr ? AskWindowManager(connection, probe, kind) : QMargins();
+}
+
+FrameChangeWatch::FrameChangeWatch(const QWindow& window, std::function<void()> changed)
+    : m_changed(std::move(changed)) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return;
+    m_extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (m_extents == XCB_ATOM_NONE)
+        return;
+    m_window = static_cast<uint32_t>(window.winId());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+FrameChangeWatch::~FrameChangeWatch() {
+    if (m_window != 0 && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+// Qt selects property changes on its top-level windows; the event goes on to Qt, which marks
+// its frame margins for reading again.
+bool FrameChangeWatch::nativeEventFilter(const QByteArray& eventType, void* message,
+                                         qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->window == m_window && property->atom == m_extents)
+        m_changed();
+    return false;
 }
 
 } // namespace tk

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <Qt>
+#include <cstdint>
+#include <functional>
 
 class QWindow;
 
@@ -27,5 +30,24 @@ QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind);
 
 // Whether ExpectedFrameMargins can learn anything here: on X11 only.
 bool FramesCanBeLearned();
+
+// Calls `changed` each time the window manager changes the frame it draws around `window`
+// (its _NET_FRAME_EXTENTS), for as long as the watch lives. A restored window gets its
+// borders back some time after its state has changed, with no move or resize of its own to
+// say so. `window` must exist natively; off X11 the watch does nothing.
+class FrameChangeWatch final : public QAbstractNativeEventFilter {
+public:
+    FrameChangeWatch(const QWindow& window, std::function<void()> changed);
+    ~FrameChangeWatch() override;
+    FrameChangeWatch(const FrameChangeWatch&) = delete;
+    FrameChangeWatch& operator=(const FrameChangeWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    uint32_t m_window = 0;  // the X window watched; 0 when nothing is
+    uint32_t m_extents = 0; // the atom _NET_FRAME_EXTENTS
+    std::function<void()> m_changed;
+};
 
 } // namespace tk

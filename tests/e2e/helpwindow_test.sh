@@ -5,8 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 
-HELP_WIN=$(xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' |
-    head -n1)
+HELP_WIN=$(await_window 'Instructions for Settings utility')
 [[ -n "$HELP_WIN" ]] || fail "the help window did not open by itself"
 [[ "$(xprop -id "$HELP_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
     fail "the help window does not stay on top"
@@ -24,7 +23,7 @@ activate_window "$HELP_WIN" || fail "the help window never activates"
 xdotool key --window "$HELP_WIN" Return
 help_hidden() { ! xdotool search --onlyvisible --name '^Instructions for Settings utility$'; }
 wait_until help_hidden || fail "Enter did not hide the help window"
-POPUP_WIN=$(xdotool search --sync --onlyvisible --name '^Communication Protocol$' | head -n1)
+POPUP_WIN=$(await_window 'Communication Protocol')
 [[ -n "$POPUP_WIN" ]] || fail "no Communication Protocol popup"
 import -window root "$ARTIFACTS/helpwindow-start.png"
 # The popup activates itself once shown, and pins itself when the pointer is over it, taking
@@ -42,7 +41,7 @@ open_help_menu() {
 }
 open_help_menu "after the popup"
 xdotool key t
-TECH_WIN=$(xdotool search --sync --onlyvisible --name '^Technical Support$' | head -n1)
+TECH_WIN=$(await_window 'Technical Support')
 [[ -n "$TECH_WIN" ]] || fail "Help > Technical Support showed no window"
 [[ "$(xprop -id "$TECH_WIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
     fail "the support window does not stay on top"

@@ -7,7 +7,7 @@ start_xsession 1280x1024
 trap cleanup EXIT
 "$QX_GALLERY" &
 PROGRAM_PID=$!
-win=$(xdotool search --sync --onlyvisible --name '^Jumper gallery$' | head -n1)
+win=$(WAIT_SECONDS=120 await_window 'Jumper gallery')
 [[ -n "$win" ]] || fail "no gallery window"
 shot="$ARTIFACTS/jumper-gallery.png"
 # A window that is mapped may not have painted yet; wait until its panel colour shows.

@@ -74,7 +74,7 @@ start_program() {
     trap cleanup EXIT
     "$program" &
     PROGRAM_PID=$!
-    MAIN_WIN=$(xdotool search --sync --onlyvisible --name '^Setup$' | head -n1)
+    MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window Setup)
     [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
 }
 
@@ -112,6 +112,9 @@ visible_window() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
 }
 window_shown() { [[ -n "$(visible_window "$1")" ]]; }
+# The id of the visible window titled exactly $1, once there is one; nothing after
+# WAIT_SECONDS without one (never a wait without end, as xdotool's --sync would be).
+await_window() { wait_until window_shown "$1" && visible_window "$1"; }
 window_hidden() { [[ -z "$(visible_window "$1")" ]]; }
 
 # The help window opens by itself shortly after start; it is always on top, may cover the

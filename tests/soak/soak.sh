@@ -55,7 +55,7 @@ fi
 
 "$QX_PROGRAM" 2>"$errors" &
 PROGRAM_PID=$!
-MAIN_WIN=$(xdotool search --sync --onlyvisible --name '^Setup$' | head -n1)
+MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window Setup)
 [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
 wait_until is_maximised "$MAIN_WIN" || fail "the main window is not maximised"
 
