@@ -34,7 +34,10 @@ int main(int argc, char* argv[]) {
     }
 
     QString error;
-    if (!cardphoto::writeProgressiveJpeg(result.image, args.at(1), 90, &error)) {
+    // The sharper pictures are shown on start-up at high ratios: scans that decode quickly.
+    const auto progression =
+        scale == 1 ? cardphoto::Progression::Simple : cardphoto::Progression::Spectral;
+    if (!cardphoto::writeProgressiveJpeg(result.image, args.at(1), 90, &error, progression)) {
         err << error << '\n';
         return 1;
     }
