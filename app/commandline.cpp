@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 
 PlatformEnvironment PlatformEnvironment::OfProcess(const QStringList& arguments) {
     PlatformEnvironment environment;
@@ -110,13 +111,15 @@ public:
           m_rtsOnSend(flag("rts-on-send", "With --rs485 on: RTS high while sending (default).")),
           m_rtsAfterSend(flag("rts-after-send", "With --rs485 on: RTS high after sending.")),
           m_delayBefore(valued("delay-before", "With --rs485 on: RTS delay before sending.", "ms")),
-          m_delayAfter(valued("delay-after", "With --rs485 on: RTS delay after sending.", "ms")) {
+          m_delayAfter(valued("delay-after", "With --rs485 on: RTS delay after sending.", "ms")),
+          m_scale(QStringLiteral("scale"), ScaleDescription(), QStringLiteral("factor")) {
         m_parser.setApplicationDescription(
             QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
         m_parser.addHelpOption();
         m_parser.addVersionOption();
         m_parser.addOptions({m_sheet, m_ports, m_json, m_check, m_noOpen, m_clock, m_protocol,
-                             m_rs485, m_rtsOnSend, m_rtsAfterSend, m_delayBefore, m_delayAfter});
+                             m_rs485, m_rtsOnSend, m_rtsAfterSend, m_delayBefore, m_delayAfter,
+                             m_scale});
         m_parser.addPositionalArgument(QStringLiteral("port"),
                                        QStringLiteral("With --rs485: the port, /dev/ttySN."),
                                        QStringLiteral("[port]"));
@@ -153,6 +156,11 @@ private:
                                       : std::nullopt;
     }
 
+    static QString ScaleDescription() {
+        return QStringLiteral("Show the window <factor> times larger (a number from 1 to 4, "
+                              "such as 1.5 or 2): Qt's scale factor for this program.");
+    }
+
     QCommandLineParser m_parser;
     QCommandLineOption m_sheet;
     QCommandLineOption m_ports;
@@ -166,7 +174,34 @@ private:
     QCommandLineOption m_rtsAfterSend;
     QCommandLineOption m_delayBefore;
     QCommandLineOption m_delayAfter;
+    QCommandLineOption m_scale;
 };
+
+// The value of --scale among the arguments as given ("--scale F" or "--scale=F"; the last one
+// counts), found without the parser, which refuses the toolkit's options it does not know.
+// Empty without --scale; a present but missing value reads as an empty string.
+std::optional<QString> ScaleArgument(const QStringList& arguments) {
+    std::optional<QString> value;
+    const QString option = QStringLiteral("--scale");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option)
+            value = arguments.value(++i);
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            value = argument.mid(option.size() + 1);
+    }
+    return value;
+}
+
+std::optional<double> ScaleFactor(const QString& text) {
+    bool ok = false;
+    const double factor = text.trimmed().toDouble(&ok);
+    if (!ok || !(factor >= kMinScale && factor <= kMaxScale))
+        return std::nullopt;
+    return factor;
+}
 
 } // namespace
 
@@ -174,21 +209,36 @@ EarlyCommandLine ReadEarlyCommandLine(const QStringList& arguments) {
     Parser parser;
     EarlyCommandLine out;
     // A mistake may be one of the toolkit's own options, which only the application knows.
-    if (!parser.Get().parse(arguments))
-        return out;
-    const QString name = QCoreApplication::applicationName();
-    if (parser.Get().isSet(QStringLiteral("help-all"))) {
-        out.action = EarlyCommandLine::Action::HelpAll;
-    } else if (parser.Get().isSet(QStringLiteral("help"))) {
-        out.action = EarlyCommandLine::Action::Exit;
-        // The usage line names the program as it was started, as the toolkit's help does.
-        out.output = parser.Get().helpText().replace(QStringLiteral("<executable_name>"),
-                                                     arguments.value(0, name));
-    } else if (parser.Get().isSet(QStringLiteral("version"))) {
-        out.action = EarlyCommandLine::Action::Exit;
-        out.output = QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion());
+    if (parser.Get().parse(arguments)) {
+        const QString name = QCoreApplication::applicationName();
+        if (parser.Get().isSet(QStringLiteral("help-all"))) {
+            out.action = EarlyCommandLine::Action::HelpAll;
+        } else if (parser.Get().isSet(QStringLiteral("help"))) {
+            out.action = EarlyCommandLine::Action::Exit;
+            // The usage line names the program as it was started, as the toolkit's help does.
+            out.output = parser.Get().helpText().replace(QStringLiteral("<executable_name>"),
+                                                         arguments.value(0, name));
+        } else if (parser.Get().isSet(QStringLiteral("version"))) {
+            out.action = EarlyCommandLine::Action::Exit;
+            out.output =
+                QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion());
+        }
+        if (out.action != EarlyCommandLine::Action::Run)
+            return out;
+    }
+    if (const std::optional<QString> scale = ScaleArgument(arguments)) {
+        out.scale = ScaleFactor(*scale);
+        if (!out.scale) {
+            out.action = EarlyCommandLine::Action::Refuse;
+            out.output = CommandLineErrorMessage(
+                QStringLiteral("--scale needs a number from 1 to 4, not '%1'").arg(*scale));
+        }
     }
     return out;
+}
+
+bool ApplyScaleFactor(double factor) {
+    return qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 
 QString CommandLineErrorMessage(const QString& error) {

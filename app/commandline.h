@@ -14,7 +14,8 @@ class QCoreApplication;
 // The program's command line, and the choice of the windowing platform it runs on.
 //
 // Start-up order: --help and --version are answered before anything else, without the
-// windowing system; the platform is chosen from the environment before the application object
+// windowing system; --scale is checked (a bad factor is refused with status 2) and becomes
+// Qt's scale factor; the platform is chosen from the environment before the application object
 // exists (with a private runtime folder when there is no display and none is set); the
 // application object is built on it (on "offscreen" when there is no display, so
 // that options which need none still work); then the options are handled, and only after them
@@ -79,14 +80,27 @@ struct EarlyCommandLine {
         Run,     // go on: build the application object and ProcessCommandLine()
         HelpAll, // --help-all lists the toolkit's options too, which needs the application
         Exit,    // `output` is printed and the program exits with status 0
+        Refuse,  // `output` is printed on standard error and the program exits with status 2
     };
     Action action = Action::Run;
-    QString output; // for standard output
+    QString output;              // for standard output (Exit) or standard error (Refuse)
+    std::optional<double> scale; // --scale FACTOR, for Qt's scale factor
 };
 
-// Reads the arguments as given (the program's name first): --help and --version. Anything it
-// does not know is left to ProcessCommandLine(), as it may be one of the toolkit's options.
+// The zoom that --scale accepts: a factor from 1 to 4.
+constexpr double kMinScale = 1.0;
+constexpr double kMaxScale = 4.0;
+
+// Reads the arguments as given (the program's name first): --help, --version and --scale
+// (refused unless it is a number from kMinScale to kMaxScale). Anything else it does not know
+// is left to ProcessCommandLine(), as it may be one of the toolkit's options.
 EarlyCommandLine ReadEarlyCommandLine(const QStringList& arguments);
+
+// Makes `factor` Qt's scale factor for this process (QT_SCALE_FACTOR, which the application
+// object reads when it is made): the window, its text and the photograph grow by that much,
+// and the photograph drawn at the matching resolution is shown. Returns false when the
+// environment could not be set.
+[[nodiscard]] bool ApplyScaleFactor(double factor);
 
 // With the application object: --help-all, and --help and --version mixed with the toolkit's
 // options, print and exit with status 0; an unknown option or a missing value is reported on

@@ -55,6 +55,15 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(early.output), stdout);
         return 0;
     }
+    if (early.action == EarlyCommandLine::Action::Refuse) {
+        std::fputs(qPrintable(early.output), stderr);
+        return 2;
+    }
+    // Qt reads its scale factor when the application object is made.
+    if (early.scale && !ApplyScaleFactor(*early.scale)) {
+        Report(QStringLiteral("could not set the scale factor"));
+        return 2;
+    }
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
     // --help-all exits from inside the parser, where the folder would not be removed.
     const std::unique_ptr<QTemporaryDir> runtimeDir =

@@ -57,7 +57,7 @@ void BM_PixelsUnderNineCircles(benchmark::State& state) {
                 under.fill(Qt::black);
                 board.render(&under, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
             } else {
-                under = board.PictureUnder(place);
+                under = board.PictureUnder(place, 1.0);
             }
             benchmark::DoNotOptimize(under.constBits());
         }

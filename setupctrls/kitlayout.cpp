@@ -42,6 +42,7 @@ QString loadPicture(QObject* component, const tk::LayoutValue& value) {
                        QStringLiteral("Setup"), tk::MB_OK | tk::MB_ICONERROR);
         return QString();
     }
+    picture.SetSource(*path);
     static_cast<TBoardImage*>(component)->SetPicture(picture);
     return QString();
 }

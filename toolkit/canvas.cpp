@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "toolkit/arith.h"
+
 namespace tk {
 
 namespace {
@@ -29,6 +31,19 @@ bool InInscribedEllipse(int left, int top, int right, int bottom, int x, int y) 
     const int64_t dx = 2 * int64_t(x) + 1 - (int64_t(left) + right);
     const int64_t dy = 2 * int64_t(y) + 1 - (int64_t(top) + bottom);
     return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+}
+
+int PenWidthAt(double ratio) {
+    return std::max(1, static_cast<int>(Round(ratio)));
+}
+
+TCanvas::TCanvas(QImage* image, double ratio)
+    : m_image(image), m_ratio(ratio > 0 ? ratio : 1.0), m_penWidth(PenWidthAt(m_ratio)) {}
+
+int TCanvas::ToDevice(int value) const {
+    if (m_ratio == 1.0)
+        return value;
+    return static_cast<int>(Round(value * m_ratio));
 }
 
 bool TCanvas::usable() const {
@@ -59,34 +74,54 @@ void TCanvas::drawShape(int left, int top, int right, int bottom, Inside inside)
     const QRgb fill = ToPixel(Brush.Color);
     const QRgb line = ToPixel(Pen.Color);
     const bool outlined = Pen.Style == TPenStyle::psSolid;
+    const int thickness = m_penWidth;
+    auto onEdge = [&inside, thickness](int x, int y) {
+        for (int k = 1; k <= thickness; ++k)
+            if (!inside(x - k, y) || !inside(x + k, y) || !inside(x, y - k) || !inside(x, y + k))
+                return true;
+        return false;
+    };
     for (int y = y0; y < y1; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(m_image->scanLine(y));
         for (int x = x0; x < x1; ++x) {
             if (!inside(x, y))
                 continue;
-            const bool edge = outlined && (!inside(x - 1, y) || !inside(x + 1, y) ||
-                                           !inside(x, y - 1) || !inside(x, y + 1));
-            row[x] = edge ? line : fill;
+            row[x] = outlined && onEdge(x, y) ? line : fill;
         }
     }
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    left = ToDevice(left);
+    top = ToDevice(top);
+    right = ToDevice(right);
+    bottom = ToDevice(bottom);
     drawShape(left, top, right, bottom,
               [=](int x, int y) { return InBox(left, top, right, bottom, x, y); });
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    left = ToDevice(left);
+    top = ToDevice(top);
+    right = ToDevice(right);
+    bottom = ToDevice(bottom);
     drawShape(left, top, right, bottom,
               [=](int x, int y) { return InInscribedEllipse(left, top, right, bottom, x, y); });
 }
 
 void TCanvas::RoundRect(int left, int top, int right, int bottom, int ellipseWidth,
                         int ellipseHeight) {
+    left = ToDevice(left);
+    top = ToDevice(top);
+    right = ToDevice(right);
+    bottom = ToDevice(bottom);
+    ellipseWidth = ToDevice(ellipseWidth);
+    ellipseHeight = ToDevice(ellipseHeight);
     const int ew = std::min(ellipseWidth, right - left);
     const int eh = std::min(ellipseHeight, bottom - top);
     if (ew <= 0 || eh <= 0) {
-        Rectangle(left, top, right, bottom);
+        drawShape(left, top, right, bottom,
+                  [=](int x, int y) { return InBox(left, top, right, bottom, x, y); });
         return;
     }
     drawShape(left, top, right, bottom, [=](int x, int y) {

@@ -49,9 +49,16 @@ struct TBrush {
 // Shapes therefore always stay inside their box, are mirror-symmetric about both middle
 // lines of the box, and reach every edge row and column of the box for boxes that are not
 // extremely thin (a circle of any diameter >= 1 touches all four edges).
+//
+// A canvas over a bitmap of a screen with a device pixel ratio above 1 takes that ratio: the
+// shapes' coordinates stay those of the picture at ratio 1 and are mapped to whole device
+// pixels (each rounded, halves to even), and the pen's outline is the ratio, rounded, pixels
+// thick: the pixels with a pixel outside the shape within that many steps in one of the four
+// directions. Every pixel is still one colour, so edges stay sharp at any ratio. At ratio 1
+// the rules above hold as they stand.
 class TCanvas {
 public:
-    explicit TCanvas(QImage* image) : m_image(image) {}
+    explicit TCanvas(QImage* image, double ratio = 1.0);
 
     TPen Pen;
     TBrush Brush;
@@ -66,6 +73,9 @@ public:
 
     int Width() const { return m_image ? m_image->width() : 0; }
     int Height() const { return m_image ? m_image->height() : 0; }
+    double Ratio() const { return m_ratio; }
+    // The device pixel that a picture coordinate maps to.
+    int ToDevice(int value) const;
 
 private:
     // A null image or one that is not 32 bits per pixel is never drawn on.
@@ -74,7 +84,13 @@ private:
     void drawShape(int left, int top, int right, int bottom, Inside inside);
 
     QImage* m_image;
+    double m_ratio = 1.0;
+    int m_penWidth = 1;
 };
+
+// The outline's thickness in device pixels at a device pixel ratio: the ratio rounded, at
+// least 1.
+int PenWidthAt(double ratio);
 
 // Whether pixel (x, y) lies in the ellipse inscribed in the box, by the rule above.
 bool InInscribedEllipse(int left, int top, int right, int bottom, int x, int y);

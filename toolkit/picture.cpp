@@ -11,11 +11,13 @@ void TPicture::Assign(const TPicture& other) {
         return;
     m_graphic = other.m_graphic;
     m_transparent = other.m_transparent;
+    m_source = other.m_source;
     emit changed(this);
 }
 
 void TPicture::SetGraphic(const QImage& image) {
     m_graphic = image;
+    m_source.clear();
     emit changed(this);
 }
 

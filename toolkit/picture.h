@@ -31,12 +31,19 @@ public:
     // no change is raised, and the decoder's message is returned.
     QString LoadJpeg(const QByteArray& data);
 
+    // Where the graphic was read from (a file or resource path), empty when it was not read
+    // from one. Users look there for the same picture drawn at a higher resolution. Copied
+    // by Assign; a new graphic set directly has no source.
+    const QString& Source() const { return m_source; }
+    void SetSource(const QString& path) { m_source = path; }
+
 signals:
     void changed(QObject* sender);
 
 private:
     QImage m_graphic;
     bool m_transparent = false;
+    QString m_source;
 };
 
 } // namespace tk

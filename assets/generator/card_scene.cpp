@@ -17,6 +17,7 @@ namespace cardphoto {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr std::uint64_t kFineMetalSeed = 0xB2A5E3D7C0FFEEULL;
 
 // Small deterministic generator (SplitMix64), so the picture never changes between runs.
 class Rng {
@@ -176,7 +177,12 @@ void boxBlur(std::vector<float>& data, int w, int h, int radius, int passes) {
 }
 
 // A soft black shadow cast by the opaque parts of `layer`.
+// Offsets and radius are in picture units; a layer drawn at a higher resolution scales them.
 QImage shadowOf(const QImage& layer, int dx, int dy, int radius, double strength) {
+    const int scale = static_cast<int>(layer.devicePixelRatio());
+    dx *= scale;
+    dy *= scale;
+    radius *= scale;
     const int w = layer.width();
     const int h = layer.height();
     std::vector<float> alpha(static_cast<size_t>(w) * h, 0.0f);
@@ -193,6 +199,7 @@ QImage shadowOf(const QImage& layer, int dx, int dy, int radius, double strength
     }
     boxBlur(alpha, w, h, radius, 3);
     QImage shadow(w, h, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(scale);
     for (int y = 0; y < h; ++y) {
         auto* dst = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -204,17 +211,51 @@ QImage shadowOf(const QImage& layer, int dx, int dy, int radius, double strength
     return shadow;
 }
 
-QImage transparentLayer() {
-    QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_ARGB32_Premultiplied);
+// A layer of the whole picture at `scale` pixels per picture unit; painters drawing on it work in
+// picture units.
+QImage transparentLayer(int scale) {
+    QImage image(kPhotoWidth * scale, kPhotoHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
 
+// Brushed steel, w by h pixels: streaks along the bracket, folded edges `edge` pixels wide.
+QImage metalTexture(int w, int h, int edge, Rng& rng) {
+    QImage tex(w, h, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> column(static_cast<size_t>(w));
+    for (double& c : column)
+        c = rng.gauss() * 5.0;
+    std::vector<double> along(static_cast<size_t>(h));
+    double drift = 0;
+    for (double& a : along) {
+        drift = drift * 0.97 + rng.gauss() * 0.6;
+        a = drift;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double t = static_cast<double>(x) / std::max(1, w - 1);
+            // The bracket's edges are folded: bright on the lit side, darker on the other.
+            double shade = 176.0 + 10.0 * std::sin(t * kPi) - 30.0 * t * t;
+            if (x < edge)
+                shade += 26;
+            if (x >= w - edge)
+                shade -= 40;
+            const double v = shade + column[static_cast<size_t>(x)] +
+                             along[static_cast<size_t>(y)] + rng.gauss() * 2.5;
+            const int g = std::clamp(static_cast<int>(v), 0, 255);
+            line[x] = qRgb(std::clamp(g - 3, 0, 255), g, std::clamp(g + 5, 0, 255));
+        }
+    }
+    return tex;
+}
+
 class CardScene {
 public:
-    CardScene()
-        : m_rng(0x51E1A7C0FFEEULL), m_board(transparentLayer()), m_flat(transparentLayer()),
-          m_tall(transparentLayer()) {}
+    explicit CardScene(int scale)
+        : m_scale(scale), m_rng(0x51E1A7C0FFEEULL), m_board(transparentLayer(scale)),
+          m_flat(transparentLayer(scale)), m_tall(transparentLayer(scale)) {}
 
     RenderResult render();
 
@@ -275,6 +316,7 @@ private:
 
     QPointF uartPin(Qt::Edge edge, int index) const;
 
+    int m_scale;
     Rng m_rng;
     QImage m_board;
     QImage m_flat;
@@ -708,35 +750,20 @@ void CardScene::drawSilkscreen(QPainter& p) {
 // ---------------------------------------------------------------------------------------------
 // Parts
 
+// At a higher resolution the texture takes its noise from a generator of its own, and the
+// scene's generator moves on as far as at 1x, so everything drawn later keeps its place.
 QImage CardScene::brushedMetal(const QRectF& area) {
+    constexpr int kFoldedEdge = 2;
     const int w = static_cast<int>(std::ceil(area.width()));
     const int h = static_cast<int>(std::ceil(area.height()));
-    QImage tex(w, h, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> column(static_cast<size_t>(w));
-    for (double& c : column)
-        c = m_rng.gauss() * 5.0;
-    std::vector<double> along(static_cast<size_t>(h));
-    double drift = 0;
-    for (double& a : along) {
-        drift = drift * 0.97 + m_rng.gauss() * 0.6;
-        a = drift;
-    }
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double t = static_cast<double>(x) / std::max(1, w - 1);
-            // The bracket's edges are folded: bright on the lit side, darker on the other.
-            double shade = 176.0 + 10.0 * std::sin(t * kPi) - 30.0 * t * t;
-            if (x < 2)
-                shade += 26;
-            if (x >= w - 2)
-                shade -= 40;
-            const double v = shade + column[static_cast<size_t>(x)] +
-                             along[static_cast<size_t>(y)] + m_rng.gauss() * 2.5;
-            const int g = std::clamp(static_cast<int>(v), 0, 255);
-            line[x] = qRgb(std::clamp(g - 3, 0, 255), g, std::clamp(g + 5, 0, 255));
-        }
-    }
+    if (m_scale == 1)
+        return metalTexture(w, h, kFoldedEdge, m_rng);
+    Rng fine(kFineMetalSeed + static_cast<std::uint64_t>(m_scale));
+    QImage tex = metalTexture(w * m_scale, h * m_scale, kFoldedEdge * m_scale, fine);
+    tex.setDevicePixelRatio(m_scale);
+    const long long drawsAt1x = static_cast<long long>(w) + h + static_cast<long long>(w) * h;
+    for (long long i = 0; i < drawsAt1x; ++i)
+        static_cast<void>(m_rng.gauss());
     return tex;
 }
 
@@ -1356,7 +1383,8 @@ void CardScene::mottle(QImage& layer) {
 
 QImage CardScene::compose() {
     mottle(m_board);
-    QImage photo(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
+    QImage photo(kPhotoWidth * m_scale, kPhotoHeight * m_scale, QImage::Format_RGB32);
+    photo.setDevicePixelRatio(m_scale);
     {
         QPainter p(&photo);
         p.setRenderHint(QPainter::Antialiasing);
@@ -1364,7 +1392,7 @@ QImage CardScene::compose() {
         QLinearGradient g(QPointF(0, 0), QPointF(kPhotoWidth, kPhotoHeight));
         g.setColorAt(0.0, QColor(214, 212, 206));
         g.setColorAt(1.0, QColor(168, 167, 163));
-        p.fillRect(photo.rect(), g);
+        p.fillRect(QRect(0, 0, kPhotoWidth, kPhotoHeight), g);
 
         QImage card = m_board;
         {
@@ -1425,8 +1453,9 @@ void CardScene::finish(QImage& image) {
             const double light = 1.10 - 0.24 * diag;
             const double r = std::hypot(x - cx, y - cy) / maxR;
             const double vignette = 1.0 - 0.30 * r * r * r;
-            const double hx = (x - 210.0) / 170.0;
-            const double hy = (y - 120.0) / 110.0;
+            // The lamp's reflection sits at a place of the picture, whatever its resolution.
+            const double hx = (static_cast<double>(x) / m_scale - 210.0) / 170.0;
+            const double hy = (static_cast<double>(y) / m_scale - 120.0) / 110.0;
             const double glare = 14.0 * std::exp(-(hx * hx + hy * hy));
             const double grain = m_rng.gauss() * 3.2;
             int out[3];
@@ -1477,7 +1506,7 @@ RenderResult CardScene::render() {
             p->setRenderHint(QPainter::Antialiasing);
 
         // Parts first register their footprints so the stitching vias keep clear of them.
-        QImage partsBoard = transparentLayer();
+        QImage partsBoard = transparentLayer(m_scale);
         QPainter pads(&partsBoard);
         pads.setRenderHint(QPainter::Antialiasing);
         drawBracket(tall);
@@ -1516,8 +1545,8 @@ RenderResult CardScene::render() {
 
 } // namespace
 
-RenderResult renderCardPhoto() {
-    CardScene scene;
+RenderResult renderCardPhoto(int scale) {
+    CardScene scene(scale);
     return scene.render();
 }
 

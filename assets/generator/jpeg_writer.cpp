@@ -1,5 +1,7 @@
 #include "jpeg_writer.h"
 
+#include <iterator>
+
 #include <QFile>
 
 #include <csetjmp>
@@ -28,7 +30,8 @@ void onMessage(j_common_ptr) {
 
 } // namespace
 
-bool writeProgressiveJpeg(const QImage& image, const QString& path, int quality, QString* error) {
+bool writeProgressiveJpeg(const QImage& image, const QString& path, int quality, QString* error,
+                          Progression progression) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const QByteArray fileName = QFile::encodeName(path);
 
@@ -64,7 +67,19 @@ bool writeProgressiveJpeg(const QImage& image, const QString& path, int quality,
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.optimize_coding = TRUE;
-    jpeg_simple_progression(&info);
+    // component count, component indices, first and last coefficient, refinement bits
+    static const jpeg_scan_info kSpectralScans[] = {
+        {3, {0, 1, 2, 0}, 0, 0, 0, 0},
+        {1, {0, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {1, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {2, 0, 0, 0}, 1, 63, 0, 0},
+    };
+    if (progression == Progression::Spectral) {
+        info.scan_info = kSpectralScans;
+        info.num_scans = static_cast<int>(std::size(kSpectralScans));
+    } else {
+        jpeg_simple_progression(&info);
+    }
 
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

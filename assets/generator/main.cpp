@@ -1,5 +1,7 @@
 // Draws the photograph of the QX-LINK-2 serial card and writes it as a progressive JPEG.
-// Usage: card-photo-generator OUTPUT.jpg
+// Usage: card-photo-generator OUTPUT.jpg [SCALE]
+// SCALE (1 to 3, default 1) draws the same photograph with that many pixels per picture unit,
+// for screens with a device pixel ratio above 1.
 
 #include "card_scene.h"
 #include "jpeg_writer.h"
@@ -15,12 +17,16 @@ int main(int argc, char* argv[]) {
 
     QTextStream err(stderr);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: card-photo-generator OUTPUT.jpg\n";
+    bool scaleOk = true;
+    const int scale = args.size() == 3 ? args.at(2).toInt(&scaleOk) : 1;
+    if (args.size() < 2 || args.size() > 3 || !scaleOk || scale < 1 ||
+        scale > cardphoto::kMaxScale) {
+        err << "usage: card-photo-generator OUTPUT.jpg [SCALE]  (SCALE 1 to "
+            << cardphoto::kMaxScale << ")\n";
         return 2;
     }
 
-    const cardphoto::RenderResult result = cardphoto::renderCardPhoto();
+    const cardphoto::RenderResult result = cardphoto::renderCardPhoto(scale);
     if (!result.problems.isEmpty()) {
         for (const QString& problem : result.problems)
             err << "layout problem: " << problem << '\n';
@@ -28,7 +34,10 @@ int main(int argc, char* argv[]) {
     }
 
     QString error;
-    if (!cardphoto::writeProgressiveJpeg(result.image, args.at(1), 90, &error)) {
+    // The sharper pictures are shown on start-up at high ratios: scans that decode quickly.
+    const auto progression =
+        scale == 1 ? cardphoto::Progression::Simple : cardphoto::Progression::Spectral;
+    if (!cardphoto::writeProgressiveJpeg(result.image, args.at(1), 90, &error, progression)) {
         err << error << '\n';
         return 1;
     }

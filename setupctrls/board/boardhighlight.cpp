@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "setupctrls/board/devicepicture.h"
 #include "setupctrls/board/focusoutline.h"
 #include "setupctrls/board/shadering.h"
 #include "setupctrls/common/kittypes.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -184,16 +186,18 @@ const QImage& TBoardHighlight::CurrentLook() const {
     return FDimBitmap;
 }
 
-// What the parent itself draws under the circle (its own surface, not its other children): on
-// a board image, straight from its photograph; otherwise rendered.
-QImage TBoardHighlight::ParentSurfaceUnder() const {
+// What the parent itself draws under the circle (its own surface, not its other children) at
+// the device pixel ratio `ratio`: on a board image, straight from its photograph; otherwise
+// rendered.
+QImage TBoardHighlight::ParentSurfaceUnder(double ratio) const {
     QWidget* parent = parentWidget();
     if (const TGroupHost* board = FGroup != nullptr ? FGroup->Host() : nullptr) {
-        QImage picture = board->PictureUnder(geometry());
+        QImage picture = board->PictureUnder(geometry(), ratio);
         if (!picture.isNull())
             return picture;
     }
-    QImage under(width(), height(), QImage::Format_RGB32);
+    QImage under(DeviceRect(rect(), ratio).size(), QImage::Format_RGB32);
+    under.setDevicePixelRatio(ratio);
     under.fill(Qt::black);
     if (parent != nullptr)
         parent->render(&under, QPoint(), QRegion(geometry()),
@@ -201,21 +205,26 @@ QImage TBoardHighlight::ParentSurfaceUnder() const {
     return under;
 }
 
-// Tints what lies under the circle into the three looks.
-void TBoardHighlight::BuildBitmaps() {
-    const QImage under = ParentSurfaceUnder();
+// Tints what lies under the circle into the three looks. At a device pixel ratio above 1 the
+// looks have the circle's device pixels and the shading runs over every one of them, so the
+// ring is as many device pixels wide as the ratio asks and stays sharp.
+void TBoardHighlight::BuildBitmaps(double ratio) {
+    const QImage under = ParentSurfaceUnder(ratio);
     struct Look {
         QImage* bitmap;
         float alpha;
         bool glint;
     };
-    const Look looks[] = {{&FDimBitmap, FDimAlpha, false},
-                          {&FGlintBitmap, FGlintAlpha, true},
-                          {&FBrightBitmap, FBrightAlpha, false}};
+    const Look looks[] = {{&FDimBitmap, FBuiltLook.DimAlpha, false},
+                          {&FGlintBitmap, FBuiltLook.GlintAlpha, true},
+                          {&FBrightBitmap, FBuiltLook.BrightAlpha, false}};
     for (const Look& look : looks) {
         *look.bitmap = under.copy();
-        ShadeRing(*look.bitmap, width() - 1, height() - 1, look.alpha, FColor, look.glint);
+        ShadeRing(*look.bitmap, under.width() - 1, under.height() - 1, look.alpha, FBuiltLook.Color,
+                  look.glint);
+        look.bitmap->setDevicePixelRatio(ratio);
     }
+    FLooksRatio = ratio;
 }
 
 // The group is listed right after the circle's first paint, in the order the circles paint.
@@ -226,16 +235,20 @@ void TBoardHighlight::ListInMenu() {
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
+    const double ratio = devicePixelRatioF();
     if (!FBitmapsBuilt) {
-        BuildBitmaps();
+        FBuiltLook = {FColor, FDimAlpha, FBrightAlpha, FGlintAlpha};
+        BuildBitmaps(ratio);
         FBitmapsBuilt = true;
         QMetaObject::invokeMethod(this, &TBoardHighlight::ListInMenu, Qt::QueuedConnection);
+    } else if (ratio != FLooksRatio) {
+        BuildBitmaps(ratio);
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (hasFocus()) {
         QImage focused = CurrentLook();
-        DrawFocusOutline(focused);
+        DrawFocusOutline(focused, tk::PenWidthAt(ratio));
         painter.drawImage(0, 0, focused);
     } else {
         painter.drawImage(0, 0, CurrentLook());

@@ -134,8 +134,9 @@ private:
     // goes when it has no member left).
     void JoinGroup();
     void LeaveGroup();
-    QImage ParentSurfaceUnder() const;
-    void BuildBitmaps();
+    QImage ParentSurfaceUnder(double ratio) const;
+    // Builds the three looks at the device pixel ratio `ratio`, in the tint of FBuiltLook.
+    void BuildBitmaps(double ratio);
     void ListInMenu();
     void UpdateAccessibleName();
 
@@ -155,6 +156,10 @@ private:
     int FPort = 0;
     QMenuBar* FMainMenu = nullptr;
     bool FBitmapsBuilt = false;
+    // The tint the looks were first built in and the device pixel ratio they were built at:
+    // a screen with another ratio builds them again, in the same tint, at its own pixels.
+    THighlightLook FBuiltLook{};
+    double FLooksRatio = 1.0;
     bool FCreatePopup = true;
     TRadioPanel* FRadioPanel = nullptr;
     bool FPopupActive = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/board/devicepicture.h"
 #include "setupctrls/common/kittypes.h"
 #include "toolkit/arith.h"
 #include "toolkit/colors.h"
@@ -79,6 +80,8 @@ void TBoardImage::AdjustSize() {
 }
 
 void TBoardImage::PictureChanged(QObject* /*sender*/) {
+    FDevicePicture = QImage();
+    FDevicePictureRatio = 0.0;
     const int pw = FPicture->Width();
     const int ph = FPicture->Height();
     if (pw > 0 && ph > 0) {
@@ -124,14 +127,38 @@ void TBoardImage::MoveToCentre() {
     update();
 }
 
-QImage TBoardImage::PictureUnder(const QRect& area) const {
+QImage TBoardImage::PictureUnder(const QRect& area, double ratio) const {
     if (!FPicture->HasGraphic() || FPicture->GraphicTransparent())
         return {};
     const QImage& graphic = FPicture->Graphic();
     const QRect dest = DestRect();
     if (graphic.hasAlphaChannel() || dest.size() != graphic.size() || !dest.contains(area))
         return {};
-    return graphic.copy(area.translated(-dest.topLeft())).convertToFormat(QImage::Format_RGB32);
+    if (ratio == 1.0)
+        return graphic.copy(area.translated(-dest.topLeft())).convertToFormat(QImage::Format_RGB32);
+    const QImage& shown = DevicePicture(ratio);
+    if (shown.isNull())
+        return {};
+    QImage under = shown.copy(DeviceRect(area.translated(-dest.topLeft()), ratio))
+                       .convertToFormat(QImage::Format_RGB32);
+    under.setDevicePixelRatio(ratio);
+    return under;
+}
+
+const QImage& TBoardImage::DevicePicture(double ratio) const {
+    const QSize size = DestRect().size();
+    if (!FPicture->HasGraphic()) {
+        FDevicePicture = QImage();
+    } else if (FDevicePicture.isNull() || FDevicePictureRatio != ratio ||
+               FDevicePictureSize != size) {
+        const QImage& graphic = FPicture->Graphic();
+        QImage sharper =
+            LoadScaledPicture(FPicture->Source(), PictureScaleFor(ratio), graphic.size());
+        FDevicePicture = ::DevicePicture(graphic, std::move(sharper), size, ratio);
+        FDevicePictureRatio = ratio;
+        FDevicePictureSize = size;
+    }
+    return FDevicePicture;
 }
 
 void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
@@ -145,9 +172,14 @@ void TBoardImage::paintEvent(QPaintEvent* /*event*/) {
         QMetaObject::invokeMethod(this, &TBoardImage::MoveToCentre, Qt::QueuedConnection);
     const bool savedDrawing = FDrawing;
     FDrawing = true;
-    if (FPicture->HasGraphic()) {
+    const double ratio = devicePixelRatioF();
+    if (FPicture->HasGraphic() && ratio == 1.0) {
         QPainter painter(this);
         painter.drawImage(DestRect(), FPicture->Graphic());
+    } else if (FPicture->HasGraphic()) {
+        // The picture made for this ratio has the destination's device size: one to one.
+        QPainter painter(this);
+        painter.drawImage(QRectF(DestRect()), DevicePicture(ratio));
     }
     FDrawing = savedDrawing;
 }
@@ -177,6 +209,15 @@ TOptionGroup* TBoardImage::GroupFor(const QString& title, THighlightType type) {
 
 // Only a board image of this very class keeps groups for its circles.
 bool TBoardImage::event(QEvent* event) {
+    // Shown, or on a screen with another device pixel ratio: the picture for the ratio is picked
+    // (and decoded) here rather than in the paint that follows.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+        const double ratio = devicePixelRatioF();
+        if (ratio != 1.0 && FDevicePictureRatio != ratio) {
+            static_cast<void>(DevicePicture(ratio));
+            update();
+        }
+    }
     if (event->type() == TGroupRequest::Type() && ExactlyAs<TBoardImage>(this) != nullptr) {
         auto* request = static_cast<TGroupRequest*>(event);
         request->Answer = GroupFor(request->Title, request->HighlightType);

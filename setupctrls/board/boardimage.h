@@ -66,9 +66,15 @@ public:
 
     void SetBounds(int left, int top, int width, int height);
     QRect DestRect() const;
-    // The pixels the panel itself draws over `area` (client coordinates), copied from the
-    // decoded photograph where it is drawn there opaque and unscaled; null otherwise.
-    QImage PictureUnder(const QRect& area) const override;
+    // The pixels the panel itself draws over `area` (client coordinates) at the device pixel
+    // ratio `ratio`, copied from the decoded photograph (at ratio 1) or from the picture shown
+    // at that ratio (DevicePicture) where it is drawn there opaque and unscaled; null otherwise.
+    QImage PictureUnder(const QRect& area, double ratio) const override;
+    // The picture as the panel draws it at `ratio`: the sharper picture beside the photograph's
+    // source that fits the ratio, drawn down smoothly for fractional ratios, or the photograph
+    // scaled when there is none. Made on first use for a ratio and kept until the ratio, the
+    // picture or the destination changes. Null without a graphic.
+    const QImage& DevicePicture(double ratio) const;
 
     // Opens the First circle's popup pinned: the start of the guided tour.
     void ShowFirstHighlight();
@@ -103,5 +109,9 @@ private:
     int FSavedLeft = 0;
     int FSavedTop = 0;
     bool FAutoSize = false;
+    // The picture as last drawn at a device pixel ratio above 1, and for which ratio and size.
+    mutable QImage FDevicePicture;
+    mutable double FDevicePictureRatio = 0.0;
+    mutable QSize FDevicePictureSize;
     QHash<std::pair<QString, int>, QPointer<TOptionGroup>> FGroups;
 };

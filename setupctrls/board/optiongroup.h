@@ -44,9 +44,10 @@ public:
     virtual QPoint SavedPos() const = 0;
     // The menu bar the groups list themselves in; null for none.
     virtual QMenuBar* Menu() const = 0;
-    // The photograph's pixels under `area` (the board's client coordinates), null when the
-    // board does not draw them opaque and unscaled there.
-    virtual QImage PictureUnder(const QRect& area) const = 0;
+    // The photograph's pixels under `area` (the board's client coordinates) at the device pixel
+    // ratio `ratio` (an image of the device size, carrying the ratio), null when the board does
+    // not draw them opaque and unscaled there.
+    virtual QImage PictureUnder(const QRect& area, double ratio) const = 0;
 
 protected:
     ~TGroupHost() = default;

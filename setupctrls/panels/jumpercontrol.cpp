@@ -85,18 +85,22 @@ void TJumperControl::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// On a screen with a device pixel ratio above 1 the picture is drawn at device pixels and
+// copied one to one, so it is as sharp as the window's own lines.
 void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
     const int w = width();
     const int h = height();
-    SizeBitmap(FUprightBitmap, UprightSize(QSize(w, h), FOrientation));
+    const double ratio = devicePixelRatioF();
+    SizeBitmap(FUprightBitmap, DeviceSize(UprightSize(QSize(w, h), FOrientation), ratio));
     TJumperLook look;
     look.Background = BackgroundColor();
     look.BaseColor = FBaseColor;
     look.PinColor = FPinColor;
     look.JumperColor = FJumperColor;
     look.BorderStyle = FBorderStyle;
-    DrawUpright(FUprightBitmap, look);
+    DrawUpright(FUprightBitmap, look, ratio);
     TurnPicture(FUprightBitmap, FTurnedBitmap, FOrientation);
+    FTurnedBitmap.setDevicePixelRatio(ratio);
 
     if (FSwapPending) {
         FSwapPending = false;
@@ -106,6 +110,9 @@ void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), FTurnedBitmap, QRect(0, 0, width(), height()));
+    if (ratio == 1.0)
+        painter.drawImage(QPoint(0, 0), FTurnedBitmap, QRect(0, 0, width(), height()));
+    else
+        painter.drawImage(QPoint(0, 0), FTurnedBitmap);
     FPaintedOnce = true;
 }

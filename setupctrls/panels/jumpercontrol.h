@@ -57,8 +57,9 @@ public:
 protected:
     TJumperControl(const QSize& defaultSize, QWidget* parent);
 
-    // Draws the whole upright picture (background included) over the bitmap's full size.
-    virtual void DrawUpright(QImage& upright, const TJumperLook& look) const = 0;
+    // Draws the whole upright picture (background included) over the bitmap's full size, which
+    // is the device size of the upright picture at the device pixel ratio `ratio`.
+    virtual void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const = 0;
     void FireOnClick() { tk::Fire(FOnClick, this); }
     // The state changed: repaints, and tells assistive technology the new StateText.
     void StateChanged();

@@ -73,10 +73,30 @@ void SizeBitmap(QImage& bitmap, const QSize& size) {
         bitmap = QImage(size, QImage::Format_RGB32);
 }
 
-void DrawTwoPinUpright(QImage& upright, bool closed, const TJumperLook& look) {
-    const int wu = upright.width();
-    const int hu = upright.height();
-    tk::TCanvas canvas(&upright);
+namespace {
+
+// The picture's own size: the bitmap's, taken back from device pixels.
+QSize LogicalSize(const QImage& bitmap, double ratio) {
+    if (ratio == 1.0)
+        return bitmap.size();
+    return {static_cast<int>(tk::Round(bitmap.width() / ratio)),
+            static_cast<int>(tk::Round(bitmap.height() / ratio))};
+}
+
+} // namespace
+
+QSize DeviceSize(const QSize& size, double ratio) {
+    if (ratio == 1.0)
+        return size;
+    return {static_cast<int>(tk::Round(size.width() * ratio)),
+            static_cast<int>(tk::Round(size.height() * ratio))};
+}
+
+void DrawTwoPinUpright(QImage& upright, bool closed, const TJumperLook& look, double ratio) {
+    const QSize logical = LogicalSize(upright, ratio);
+    const int wu = logical.width();
+    const int hu = logical.height();
+    tk::TCanvas canvas(&upright, ratio);
     DrawBackground(canvas, wu, hu, look);
 
     const tk::TColor body = closed ? look.JumperColor : look.BaseColor;
@@ -94,10 +114,12 @@ void DrawTwoPinUpright(QImage& upright, bool closed, const TJumperLook& look) {
     DrawPin(canvas, wu - g.x, g.cy, g.d);
 }
 
-void DrawThreePinUpright(QImage& upright, TJumperState state, const TJumperLook& look) {
-    const int wu = upright.width();
-    const int hu = upright.height();
-    tk::TCanvas canvas(&upright);
+void DrawThreePinUpright(QImage& upright, TJumperState state, const TJumperLook& look,
+                         double ratio) {
+    const QSize logical = LogicalSize(upright, ratio);
+    const int wu = logical.width();
+    const int hu = logical.height();
+    tk::TCanvas canvas(&upright, ratio);
     DrawBackground(canvas, wu, hu, look);
 
     const TThreePinGeometry g = ThreePinGeometry(wu, hu);

@@ -39,9 +39,17 @@ QSize UprightSize(const QSize& control, TOrientationType orientation);
 // already right. Empty or negative sizes give a null bitmap.
 void SizeBitmap(QImage& bitmap, const QSize& size);
 
-// Draw the whole upright picture over the bitmap's full size (background included).
-void DrawTwoPinUpright(QImage& upright, bool closed, const TJumperLook& look);
-void DrawThreePinUpright(QImage& upright, TJumperState state, const TJumperLook& look);
+// Draw the whole upright picture over the bitmap's full size (background included). On a
+// screen with a device pixel ratio above 1 the bitmap has the device size of an upright
+// picture (UprightDeviceSize); the picture's geometry is that of the upright size at ratio 1,
+// each coordinate mapped to whole device pixels and the outlines as thick as the ratio, so pins,
+// shunts and borders keep sharp edges at any ratio (see tk::TCanvas).
+void DrawTwoPinUpright(QImage& upright, bool closed, const TJumperLook& look, double ratio = 1.0);
+void DrawThreePinUpright(QImage& upright, TJumperState state, const TJumperLook& look,
+                         double ratio = 1.0);
+
+// The device pixels of a picture of `size` at a device pixel ratio (each side rounded).
+QSize DeviceSize(const QSize& size, double ratio);
 
 // Turns the upright picture into `turned` (resized to fit): otUp copies it as one block;
 // otDown turns it half, otLeft a quarter anticlockwise, otRight a quarter clockwise, moving

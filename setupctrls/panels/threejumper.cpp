@@ -40,8 +40,8 @@ void TThreeJumper::Click() {
     FireOnClick();
 }
 
-void TThreeJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
-    DrawThreePinUpright(upright, FJumperState, look);
+void TThreeJumper::DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const {
+    DrawThreePinUpright(upright, FJumperState, look, ratio);
 }
 
 void TThreeJumper::SetEndPinNames(const QStringList& value) {

@@ -36,7 +36,7 @@ public:
     QString StateText() const override;
 
 protected:
-    void DrawUpright(QImage& upright, const TJumperLook& look) const override;
+    void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const override;
 
 private:
     TJumperState FJumperState = jsOpen;

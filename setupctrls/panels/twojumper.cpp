@@ -31,8 +31,8 @@ void TTwoJumper::Click() {
     FireOnClick();
 }
 
-void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look) const {
-    DrawTwoPinUpright(upright, FClosed, look);
+void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const {
+    DrawTwoPinUpright(upright, FClosed, look, ratio);
 }
 
 QString TTwoJumper::StateText() const {

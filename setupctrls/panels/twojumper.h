@@ -40,7 +40,7 @@ public:
     QString StateText() const override;
 
 protected:
-    void DrawUpright(QImage& upright, const TJumperLook& look) const override;
+    void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const override;
 
 private:
     bool FClosed = false;

@@ -25,6 +25,9 @@ cases=(
 Try '$name --help'."
     "--sheet|1||$name: Missing value after '--sheet'.
 Try '$name --help'."
+    "--scale 5|2||$name: --scale needs a number from 1 to 4, not '5'
+Try '$name --help'."
+    "--scale 2 --sheet -|0|QX-LINK-2 configuration sheet|"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r -d '' args status first errors <<<"$c" || true

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstring>
+#include <optional>
 
 #include "app/commandline.h"
 
@@ -141,6 +142,41 @@ TEST(EarlyCommandLineTest, PrintsOnlyWhatNeedsNoApplication) {
     EXPECT_TRUE(help.contains("--sheet <file>")) << help.toStdString();
     EXPECT_EQ(CommandLineErrorMessage("Unknown option 'x'."),
               "prog: Unknown option 'x'.\nTry 'prog --help'.\n");
+}
+
+// --scale takes a factor from 1 to 4, also among the toolkit's options; anything else is
+// refused before any application exists. --help still answers first.
+TEST(EarlyCommandLineTest, ReadsTheScaleFactorAndRefusesOneOutOfRange) {
+    QCoreApplication::setApplicationName(QStringLiteral("prog"));
+    using Action = EarlyCommandLine::Action;
+    const struct {
+        QStringList arguments;
+        Action action;
+        std::optional<double> scale;
+    } cases[] = {
+        {{"prog", "--scale", "2"}, Action::Run, 2.0},
+        {{"prog", "--scale=1.5"}, Action::Run, 1.5},
+        {{"prog", "--scale", "1"}, Action::Run, 1.0},
+        {{"prog", "--scale", "4"}, Action::Run, 4.0},
+        {{"prog", "-platform", "xcb", "--scale", "3"}, Action::Run, 3.0},
+        {{"prog", "--scale", "2", "--scale", "3"}, Action::Run, 3.0},
+        {{"prog", "--", "--scale", "9"}, Action::Run, std::nullopt},
+        {{"prog", "--scale", "0.5"}, Action::Refuse, std::nullopt},
+        {{"prog", "--scale", "4.01"}, Action::Refuse, std::nullopt},
+        {{"prog", "--scale", "big"}, Action::Refuse, std::nullopt},
+        {{"prog", "--scale", "nan"}, Action::Refuse, std::nullopt},
+        {{"prog", "--scale"}, Action::Refuse, std::nullopt},
+        {{"prog", "--scale", "9", "--help"}, Action::Exit, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const EarlyCommandLine early = ReadEarlyCommandLine(c.arguments);
+        EXPECT_EQ(early.action, c.action) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(early.scale, c.scale) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(ReadEarlyCommandLine({"prog", "--scale", "5"}).output,
+              "prog: --scale needs a number from 1 to 4, not '5'\nTry 'prog --help'.\n");
+    const QString help = ReadEarlyCommandLine({"prog", "--help"}).output;
+    EXPECT_TRUE(help.contains("--scale <factor>")) << help.toStdString();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 
 #include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/devicepicture.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/form.h"
+#include "toolkit/jpegdecoder.h"
 
 using testsupport::PaintCounter;
 
@@ -179,4 +182,77 @@ TEST(BoardImageParent, FormClientAreaCentresOnTheOuterFrameSize) {
     const QSize outer = form.frameGeometry().size();
     EXPECT_GT(outer.height(), form.ClientArea()->height()); // the menu bar counts
     EXPECT_EQ(board->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 440) / 2));
+}
+
+// Which picture a device pixel ratio takes: the next whole scale at or above it, 3 at most.
+TEST(DevicePicture, PicksTheNextLargerPictureForARatio) {
+    const struct {
+        double ratio;
+        int scale;
+    } cases[] = {{0.5, 1},       {1.0, 1},  {1.0000001, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2},
+                 {2.0000001, 2}, {2.25, 3}, {2.5, 3},       {3.0, 3},  {4.0, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureScaleFor(c.ratio), c.scale) << c.ratio;
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral(":/card-photo.jpg"), 2),
+              QStringLiteral(":/card-photo@2x.jpg"));
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral(":/card-photo.jpg"), 1),
+              QStringLiteral(":/card-photo.jpg"));
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral("/tmp/a.b/photo"), 3),
+              QStringLiteral("/tmp/a.b/photo@3x"));
+}
+
+// The sharper pictures come with the program and are taken only when they fit the picture
+// exactly; a missing one or one of another size is not used.
+TEST(DevicePicture, LoadsOnlyASharperPictureOfTheRightSize) {
+    const QString photo = QStringLiteral(":/card-photo.jpg");
+    EXPECT_EQ(LoadScaledPicture(photo, 2, QSize(600, 440)).size(), QSize(1200, 880));
+    EXPECT_EQ(LoadScaledPicture(photo, 3, QSize(600, 440)).size(), QSize(1800, 1320));
+    EXPECT_TRUE(LoadScaledPicture(photo, 2, QSize(601, 440)).isNull());
+    EXPECT_TRUE(LoadScaledPicture(photo, 1, QSize(600, 440)).isNull());
+    EXPECT_TRUE(LoadScaledPicture(QStringLiteral(":/no-such.jpg"), 2, QSize(600, 440)).isNull());
+    EXPECT_TRUE(LoadScaledPicture(QString(), 2, QSize(600, 440)).isNull());
+
+    // A sharper picture of the device size is shown as it is; any other is drawn to that size.
+    const QImage picture = coordinatePicture(60, 44);
+    const QImage sharper = coordinatePicture(120, 88);
+    const QImage exact = DevicePicture(picture, sharper, QSize(60, 44), 2.0);
+    EXPECT_EQ(exact.size(), QSize(120, 88));
+    EXPECT_DOUBLE_EQ(exact.devicePixelRatio(), 2.0);
+    EXPECT_EQ(exact.pixel(77, 33), sharper.pixel(77, 33));
+    EXPECT_EQ(DevicePicture(picture, sharper, QSize(60, 44), 1.5).size(), QSize(90, 66));
+    EXPECT_EQ(DevicePicture(picture, QImage(), QSize(60, 44), 1.25).size(), QSize(75, 55));
+    EXPECT_TRUE(DevicePicture(QImage(), QImage(), QSize(60, 44), 2.0).isNull());
+    EXPECT_EQ(DeviceRect(QRect(3, 5, 10, 7), 1.5), QRect(5, 8, 15, 10)); // 4.5 and 7.5 round up
+}
+
+// The board keeps the picture for the ratio it last drew at and picks again for another ratio
+// or another photograph; a picture set without a source is drawn up from itself.
+TEST_F(BoardFixture, PicksThePictureAgainForAnotherRatio) {
+    QFile file(QStringLiteral(":/card-photo.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    tk::TPicture photo;
+    ASSERT_TRUE(photo.LoadJpeg(file.readAll()).isEmpty());
+    photo.SetSource(QStringLiteral(":/card-photo.jpg"));
+    board->SetAutoSize(false);
+    board->SetBounds(0, 0, 600, 440);
+    board->SetStretch(true);
+    board->SetPicture(photo);
+    EXPECT_EQ(board->Picture()->Source(), QStringLiteral(":/card-photo.jpg"));
+
+    const QImage sharper =
+        tk::DecodeJpeg(testsupport::ReadSourceFile(QStringLiteral("assets/card-photo@2x.jpg")))
+            .image;
+    const QImage atTwo = board->DevicePicture(2.0);
+    EXPECT_EQ(atTwo.convertToFormat(QImage::Format_RGB32).pixel(601, 301), sharper.pixel(601, 301));
+    EXPECT_EQ(board->DevicePicture(3.0).size(), QSize(1800, 1320));
+    EXPECT_EQ(board->DevicePicture(1.5).size(), QSize(900, 660));
+    const QImage under = board->PictureUnder(QRect(300, 150, 20, 10), 2.0);
+    EXPECT_EQ(under.size(), QSize(40, 20));
+    EXPECT_EQ(under.pixel(1, 1), sharper.pixel(601, 301));
+
+    tk::TPicture plain;
+    plain.SetGraphic(coordinatePicture(600, 440));
+    EXPECT_TRUE(plain.Source().isEmpty());
+    board->SetPicture(plain);
+    EXPECT_EQ(board->DevicePicture(2.0).size(), QSize(1200, 880));
 }

@@ -210,3 +210,41 @@ TEST(Canvas, PixelsReadAndWriteThroughTheImageRows) {
     canvas.SetPixel(0, 0, tk::clBtnFace);
     EXPECT_EQ(canvas.Pixel(0, 0), tk::ColorToRGB(tk::clBtnFace));
 }
+
+// At a device pixel ratio the coordinates map to whole device pixels and the pen is the ratio,
+// rounded, pixels thick: at 1.5 the box (2, 2, 6, 4) is the device box (3, 3, 9, 6) with a
+// two-pixel outline, and an ellipse is the one inscribed in the mapped box.
+TEST(Canvas, AtARatioMapsToDevicePixelsWithAThickerPen) {
+    const TCanvas mapping(nullptr, 1.5);
+    EXPECT_EQ(mapping.ToDevice(3), 4); // 4.5 rounds to the even neighbour
+    EXPECT_EQ(mapping.ToDevice(5), 8); // 7.5 too
+    EXPECT_EQ(tk::PenWidthAt(1.0), 1);
+    EXPECT_EQ(tk::PenWidthAt(1.5), 2);
+    EXPECT_EQ(tk::PenWidthAt(3.0), 3);
+    QImage scaled = Blank(11, 8);
+    TCanvas canvas(&scaled, 1.5);
+    canvas.Pen = {kInk, TPenStyle::psSolid};
+    canvas.Brush = {kFill};
+    canvas.Rectangle(2, 2, 6, 4);
+    ExpectSameImage(scaled,
+                    FromArt({"...........", "...........", "...........", "...oooooo..",
+                             "...oooooo..", "...oooooo..", "...........", "..........."}),
+                    "canvas-ratio-rectangle");
+    QImage wide = Blank(12, 8);
+    TCanvas big(&wide, 1.5);
+    big.Pen = {kInk, TPenStyle::psSolid};
+    big.Brush = {kFill};
+    big.Rectangle(0, 0, 8, 4);
+    ExpectSameImage(wide,
+                    FromArt({"oooooooooooo", "oooooooooooo", "oo########oo", "oo########oo",
+                             "oooooooooooo", "oooooooooooo", "............", "............"}),
+                    "canvas-ratio-pen");
+    QImage disc = Blank(12, 12);
+    TCanvas round(&disc, 1.5);
+    round.Pen.Style = TPenStyle::psClear;
+    round.Brush = {kFill};
+    round.Ellipse(2, 2, 6, 6);
+    ExpectSameImage(disc,
+                    Draw(12, 12, TPenStyle::psClear, [](TCanvas& c) { c.Ellipse(3, 3, 9, 9); }),
+                    "canvas-ratio-ellipse");
+}

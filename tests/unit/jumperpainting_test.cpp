@@ -248,3 +248,36 @@ TEST(JumperPicture, UprightSizeSwapsForTheVerticalPair) {
     EXPECT_EQ(UprightSize(QSize(18, 34), otLeft), QSize(34, 18));
     EXPECT_EQ(UprightSize(QSize(18, 34), otRight), QSize(34, 18));
 }
+
+// At device pixel ratios above 1 the pictures have the device size and every pixel is one of
+// the drawing's colours: no edge of a pin, shunt or base is a blend, at 1.5 as at 2 and 3.
+TEST(JumperPicture, AtADeviceRatioEveryPixelIsADrawingColour) {
+    const TJumperLook look = Look();
+    const QList<QRgb> colours = {tk::ToPixel(kBack), tk::ToPixel(tk::clBlack),
+                                 tk::ToPixel(look.BaseColor), tk::ToPixel(look.PinColor),
+                                 tk::ToPixel(look.JumperColor)};
+    for (const double ratio : {1.5, 2.0, 3.0}) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool three = kind >= 2;
+            const QSize size = DeviceSize(QSize(three ? 43 : 34, 18), ratio);
+            QImage image;
+            SizeBitmap(image, size);
+            if (three)
+                DrawThreePinUpright(image, kind == 2 ? jsOpen : jsLeft, look, ratio);
+            else
+                DrawTwoPinUpright(image, kind == 1, look, ratio);
+            int foreign = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    foreign += colours.contains(image.pixel(x, y)) ? 0 : 1;
+            EXPECT_EQ(foreign, 0) << "ratio " << ratio << ", picture " << kind;
+            // The pins lie on the middle row at their mapped places: the left pin's centre.
+            const int pinX = three ? 10 : 11;
+            EXPECT_EQ(image.pixel(static_cast<int>(pinX * ratio), static_cast<int>(9 * ratio)),
+                      tk::ToPixel(look.PinColor))
+                << "ratio " << ratio << ", picture " << kind;
+        }
+    }
+    EXPECT_EQ(DeviceSize(QSize(34, 18), 1.5), QSize(51, 27));
+    EXPECT_EQ(DeviceSize(QSize(34, 18), 1.0), QSize(34, 18));
+}

@@ -75,6 +75,20 @@ TEST(FocusOutline, DotsAlternateAlongTheEdgeAndLeaveTheInsideAlone) {
     EXPECT_TRUE(empty.isNull());
 }
 
+// At a device pixel ratio of 2 the outline is two device pixels thick with dots two pixels
+// long: the picture at ratio 1, every pixel doubled.
+TEST(FocusOutline, AtRatioTwoIsTheOutlineOfRatioOneInDoublePixels) {
+    QImage image(10, 6, QImage::Format_RGB32);
+    image.fill(kGrey);
+    DrawFocusOutline(image, 2);
+    QImage small(5, 3, QImage::Format_RGB32);
+    small.fill(kGrey);
+    DrawFocusOutline(small);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(image.pixel(x, y), small.pixel(x / 2, y / 2)) << x << "," << y;
+}
+
 // The focused circle shows its resting look with the outline over it, and nothing else
 // changes: it does not light, no popup opens, and the other circle's picture stays as it was.
 TEST_F(FocusPage, FocusAddsOnlyTheOutlineToTheFocusedCircle) {
