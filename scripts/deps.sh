@@ -13,7 +13,7 @@ packages=(
     qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
 )
 # A virtual X screen with a window manager, driven and photographed.
-virtual_screen=(xvfb openbox xdotool x11-utils imagemagick)
+virtual_screen=(xvfb openbox xdotool wmctrl x11-utils imagemagick)
 # Unit tests, benchmarks, the headless Wayland compositor, the packaging checks, the soak
 # (Xlib and XTest), the fuzzers (clang), the naming check (clang-tidy) and the accessibility
 # bus.

@@ -120,15 +120,17 @@ window_hidden() { [[ -z "$(visible_window "$1")" ]]; }
 # The help window opens by itself shortly after start; it is always on top, may cover the
 # photograph and takes the focus, so it is closed once it shows: waited for, however long the
 # program takes on a busy machine, since a help window that came later would take the keys
-# meant for another. Its close box (Alt+F4 in openbox) only hides it; Escape would press its
-# Start button and open the first popup.
+# meant for another. It is closed as its close box closes it, by the window manager's close
+# request (wmctrl asks openbox, which sends the window WM_DELETE_WINDOW), which only hides
+# it; Escape would press its Start button and open the first popup. (Alt+F4 would need the
+# keys to reach openbox, which now and then they did not on a busy machine, with openbox
+# calling the help window active and the X focus on it.)
 HELP_TITLE='Instructions for Settings utility'
 close_help_window() {
     local help
     wait_until window_shown "$HELP_TITLE" || fail "the help window never showed"
     help=$(visible_window "$HELP_TITLE")
-    activate_window "$help" || fail "the help window never activates"
-    xdotool key alt+F4
+    wmctrl -i -c "$help"
     wait_until window_hidden "$HELP_TITLE" ||
         fail "the help window does not close ($(window_report "$help"))"
     activate_window "$MAIN_WIN" || fail "the main window never activates"
