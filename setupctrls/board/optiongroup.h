@@ -135,7 +135,6 @@ private:
     void Left(TGroupMember* member);
     void PopupClosed();
     void DropPopup();
-    TGroupMember* MemberOf(const QObject* child) const;
 
     QString FTitle;
     THighlightType FType;
