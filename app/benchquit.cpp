@@ -90,9 +90,12 @@ void TimeFirstPopup(TMainForm& mainForm) {
                      [&mainForm, notes, start] {
                          if (!SupportFormsBuilt(mainForm))
                              return;
+                         if (*start < 0)
+                             return; // reported; the loop is ending
                          if (notes->AllPainted()) {
                              std::fprintf(stderr, "first popup: %.3f ms CPU\n",
                                           ProcessCpuMilliseconds() - *start);
+                             *start = -1;
                              QCoreApplication::quit();
                              return;
                          }

@@ -20,6 +20,8 @@ namespace bench {
 namespace {
 
 constexpr int kPatienceMilliseconds = 5000;
+// A page of 800 circles takes a while to list them all in its menu.
+constexpr int kPagePatienceMilliseconds = 30000;
 // The generated circles: small rings on a grid over the photograph.
 constexpr int kExtraSide = 12;
 constexpr int kExtraStep = 14;
@@ -66,11 +68,11 @@ QList<QRect> CirclePlaces() {
             {131, 135, 22, 14}, {567, 177, 14, 22}, {119, 299, 23, 14}};
 }
 
-bool ProcessUntil(const std::function<bool()>& done) {
+bool ProcessUntil(const std::function<bool()>& done, int patienceMilliseconds) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.hasExpired(kPatienceMilliseconds))
+        if (clock.hasExpired(patienceMilliseconds))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -82,12 +84,17 @@ std::unique_ptr<TMainForm> ShownPage(int circles) {
     if (auto* board = page->findChild<TBoardImage*>(); board != nullptr && circles > 9)
         AddCircles(board, circles);
     page->show();
-    const bool painted = ProcessUntil([&] {
-        const QList<TBoardHighlight*> all = page->findChildren<TBoardHighlight*>();
-        return page->HasPainted() && !all.isEmpty() &&
-               std::all_of(all.begin(), all.end(),
-                           [](const TBoardHighlight* c) { return c->BitmapsBuilt(); });
-    });
+    const bool painted = ProcessUntil(
+        [&] {
+            const QList<TBoardHighlight*> all = page->findChildren<TBoardHighlight*>();
+            // After its first paint a circle lists its group in the menu, a moment later.
+            return page->HasPainted() && !all.isEmpty() &&
+                   std::all_of(all.begin(), all.end(), [](const TBoardHighlight* c) {
+                       return c->BitmapsBuilt() && c->Group() != nullptr &&
+                              c->Group()->Entry() != nullptr;
+                   });
+        },
+        kPagePatienceMilliseconds);
     if (!painted || page->findChildren<TBoardHighlight*>().size() < circles)
         return nullptr;
     return page;

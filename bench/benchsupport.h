@@ -28,13 +28,14 @@ const QImage& Photo();
 // The nine circles of the card page, in the photograph's coordinates.
 QList<QRect> CirclePlaces();
 
-// Processes events until `done` holds (at most five seconds); false if it never did.
-bool ProcessUntil(const std::function<bool()>& done);
+// Processes events until `done` holds (at most five seconds unless told); false if it never
+// did.
+bool ProcessUntil(const std::function<bool()>& done, int patienceMilliseconds = 5000);
 
-// The card page, shown and painted once (every circle has its looks), with the cursor kept
-// far away so that leaving a circle closes its popup. With `circles` above the page's nine,
-// circles of groups of their own fill the board where the page's circles are not. Null if it
-// never painted.
+// The card page, shown and painted once (every circle has its looks and its menu entry), with
+// the cursor kept far away so that leaving a circle closes its popup. With `circles` above the
+// page's nine, circles of groups of their own fill the board where the page's circles are not. Null
+// if it never painted.
 std::unique_ptr<TMainForm> ShownPage(int circles = 9);
 
 // CPU time of the whole process (every thread: the X11 event reader too), in seconds.
