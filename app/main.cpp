@@ -1,16 +1,14 @@
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <cstdio>
 #include <memory>
 
 #include "app/appidentity.h"
+#include "app/benchquit.h"
 #include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/portscommand.h"
 #include "app/sheet/sheetcommand.h"
-#include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/kitaccessibility.h"
-#include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
 #ifdef QX_TEST_HOOKS
 #include "app/testhooks.h"
@@ -20,27 +18,6 @@ namespace {
 void Report(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
-}
-
-// For start-up measurements only (bench/startup.sh): with QX_BENCH_QUIT=ready the program
-// quits at the first idle moment after the supporter has built its windows; with
-// QX_BENCH_QUIT=popups it first opens every circle's popup pinned and quits at the idle
-// moment after that.
-void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    auto popupsOpened = std::make_shared<bool>(!openPopups);
-    QObject::connect(
-        dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm, [&mainForm, popupsOpened] {
-            if (mainForm.SetSup() == nullptr || mainForm.SetSup()->HelpForm() == nullptr)
-                return;
-            if (*popupsOpened) {
-                QCoreApplication::quit();
-                return;
-            }
-            for (auto* circle : mainForm.findChildren<TBoardHighlight*>())
-                circle->Press();
-            *popupsOpened = true;
-        });
 }
 
 } // namespace
@@ -98,9 +75,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tk::TApplication::Instance().SetMainForm(&mainForm);
-    const QByteArray benchQuit = qgetenv("QX_BENCH_QUIT");
-    if (benchQuit == "ready" || benchQuit == "popups")
-        QuitWhenReady(mainForm, benchQuit == "popups");
+    QuitForBenchmark(mainForm, qgetenv("QX_BENCH_QUIT"));
     mainForm.show();
 #ifdef QX_TEST_HOOKS
     InstallTestHooks(mainForm);

@@ -1,16 +1,23 @@
 #pragma once
 
-// Shared by the benchmarks: the card photograph, the circles' places on it, and the card page
-// shown and painted.
+// Shared by the benchmarks: the card photograph, the circles' places on it, the card page shown
+// and painted (with as many circles as asked), the process's CPU clock, waiting for a paint,
+// and the spread of a benchmark's samples.
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 class TMainForm;
+class QWidget;
 
 namespace bench {
 
@@ -21,11 +28,49 @@ const QImage& Photo();
 // The nine circles of the card page, in the photograph's coordinates.
 QList<QRect> CirclePlaces();
 
-// Processes events until `done` holds (at most five seconds); false if it never did.
-bool ProcessUntil(const std::function<bool()>& done);
+// Processes events until `done` holds (at most five seconds unless told); false if it never
+// did.
+bool ProcessUntil(const std::function<bool()>& done, int patienceMilliseconds = 5000);
 
-// The card page, shown and painted once (every circle has its looks), with the cursor kept
-// far away so that leaving a circle closes its popup. Null if it never painted.
-std::unique_ptr<TMainForm> ShownPage();
+// The card page, shown and painted once (every circle has its looks and its menu entry), with
+// the cursor kept far away so that leaving a circle closes its popup. With `circles` above the
+// page's nine, circles of groups of their own fill the board where the page's circles are not. Null
+// if it never painted.
+std::unique_ptr<TMainForm> ShownPage(int circles = 9);
+
+// CPU time of the whole process (every thread: the X11 event reader too), in seconds.
+double ProcessCpuSeconds();
+
+// Notes the paint events of the widgets it is given, and waits for them: the window system's
+// expose comes first on X11, and the whole paint of a window (its children and the flush) has
+// run when the loop returns from the event that began it.
+class PaintWatch : public QObject {
+public:
+    // A paint of the widget or any of its children (as they are now) counts for it: Qt does
+    // not paint a parent that opaque children cover.
+    void Watch(QWidget* widget);
+    void Reset();
+    // Blocks in the event loop (no spinning, so CPU time counts work only) until every watched
+    // widget has painted since the last Reset; false after five seconds.
+    bool WaitUntilPainted();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<const QObject*, int> m_groups;
+    std::vector<bool> m_painted;
+};
+
+// Samples of one benchmark, one per iteration (in seconds): the median and the quartiles go
+// into the benchmark's counters (in milliseconds) as "median_ms", "q1_ms" and "q3_ms".
+class Spread {
+public:
+    void Add(double seconds) { m_samples.push_back(seconds); }
+    void Report(benchmark::State& state) const;
+
+private:
+    std::vector<double> m_samples;
+};
 
 } // namespace bench

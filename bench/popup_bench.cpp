@@ -1,13 +1,22 @@
-// The popups on the card page: a hover on a circle whose popup is built and the leave that
-// closes it again, among unrelated top-level widgets; and the first build of each group's
-// popup, its first paint included.
+// The popups on the card page, measured as a user meets them: from the mouse entering a circle
+// until the popup and the lit circle have painted (on X11 that is after the window system's
+// expose). Times are the process's CPU time, so that waiting for the X server or the window
+// manager, and other programs on a busy machine, do not count. Each benchmark reports the
+// median and quartiles of its samples (median_ms, q1_ms, q3_ms).
+//
+// - BM_Hover: a hover on a circle whose popup is built, after an idle gap (what a user's hover
+//   is) or back to back, on boards of 9 (the card page) to 800 circles.
+// - BM_FirstBuild: the first hover of a group on a freshly shown page: the popup is built,
+//   placed, shown and painted; on boards of 9 to 800 circles.
+// - BM_FirstPopupFresh: the same for the very first popup of the process; one sample per
+//   process, so run it alone (--benchmark_filter) in a fresh process.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QWidget>
+#include <chrono>
 #include <memory>
-#include <vector>
+#include <thread>
 
 #include "app/mainform.h"
 #include "bench/benchsupport.h"
@@ -16,99 +25,132 @@
 
 namespace {
 
-// Hidden top-level widgets that have nothing to do with the page.
-std::vector<std::unique_ptr<QWidget>> UnrelatedWindows(int64_t count) {
-    std::vector<std::unique_ptr<QWidget>> windows;
-    for (int64_t i = 0; i < count; ++i)
-        windows.push_back(std::make_unique<QWidget>());
-    return windows;
-}
+const QString kHovered = QStringLiteral("ProtocolHighlight1");
+const QString kFirstBuilt = QStringLiteral("ClockHighlight");
 
-// A hover: the circle lights its group and shows the popup; then the events that causes. Kept
-// out of line so that a profiler can single it out (callgrind --toggle-collect).
-[[gnu::noinline]] void Hover(TBoardHighlight* circle) {
+// A hover: the mouse enters the circle, until the popup and the circle have painted. Kept out
+// of line so that a profiler can single it out (callgrind --toggle-collect).
+[[gnu::noinline]] bool Hover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+    watch.Reset();
     circle->Enter(false);
-    QCoreApplication::processEvents();
+    return watch.WaitUntilPainted();
 }
 
 // The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
-[[gnu::noinline]] void Unhover(TBoardHighlight* circle) {
+[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+    watch.Reset();
     circle->Leave(false);
-    QCoreApplication::processEvents();
+    return watch.WaitUntilPainted();
 }
 
-// Hovers and leaves a circle whose popup is built, timing one half of the round trip.
-void HoverRoundTrip(benchmark::State& state, bool timeEnter) {
-    const auto unrelated = UnrelatedWindows(state.range(0));
+void BM_Hover(benchmark::State& state) {
+    const int circles = static_cast<int>(state.range(0));
+    const std::chrono::milliseconds gap(state.range(1));
+    const std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
+    if (page == nullptr) {
+        state.SkipWithError("the page never painted");
+        return;
+    }
+    auto* circle = page->findChild<TBoardHighlight*>(kHovered);
+    bench::PaintWatch circleWatch;
+    circleWatch.Watch(circle);
+    if (!Hover(circle, circleWatch) || circle->Popup() == nullptr) { // builds the group's popup
+        state.SkipWithError("no popup was built");
+        return;
+    }
+    bench::PaintWatch hoverWatch;
+    hoverWatch.Watch(circle);
+    hoverWatch.Watch(circle->Popup());
+    bench::Spread spread;
+    bool painted = Unhover(circle, circleWatch);
+    for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
+        const double start = bench::ProcessCpuSeconds();
+        painted = Hover(circle, hoverWatch) && painted;
+        const double spent = bench::ProcessCpuSeconds() - start;
+        state.SetIterationTime(spent);
+        spread.Add(spent);
+        painted = Unhover(circle, circleWatch) && painted;
+    }
+    if (!painted)
+        state.SkipWithError("a hover or leave never painted");
+    else if (circle->Lit())
+        state.SkipWithError("leaving did not close the popup");
+    spread.Report(state);
+}
+BENCHMARK(BM_Hover)
+    ->ArgNames({"circles", "gap_ms"})
+    ->ArgsProduct({{9, 100, 400, 800}, {0, 50}})
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The first hover of a group on a page shown anew: returns its CPU time, or a negative value
+// when the popup was not shown and painted.
+double FirstPopup(TMainForm& page) {
+    auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
+    bench::PaintWatch watch;
+    watch.Watch(circle);
+    const double start = bench::ProcessCpuSeconds();
+    circle->Enter(false);
+    // The popup exists only now; its paint comes from the event loop.
+    if (circle->Popup() == nullptr)
+        return -1.0;
+    watch.Watch(circle->Popup());
+    const bool painted = watch.WaitUntilPainted();
+    const double spent = bench::ProcessCpuSeconds() - start;
+    return painted && circle->Popup()->isVisible() ? spent : -1.0;
+}
+
+void BM_FirstBuild(benchmark::State& state) {
+    const int circles = static_cast<int>(state.range(0));
+    bench::Spread spread;
+    for (auto _ : state) {
+        std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
+        if (page == nullptr) {
+            state.SkipWithError("the page never painted");
+            break;
+        }
+        const double spent = FirstPopup(*page);
+        if (spent < 0) {
+            state.SkipWithError("no popup was shown and painted");
+            break;
+        }
+        state.SetIterationTime(spent);
+        spread.Add(spent);
+        page.reset();
+        QCoreApplication::processEvents();
+    }
+    spread.Report(state);
+}
+BENCHMARK(BM_FirstBuild)
+    ->ArgName("circles")
+    ->Arg(9)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FirstPopupFresh(benchmark::State& state) {
     const std::unique_ptr<TMainForm> page = bench::ShownPage();
     if (page == nullptr) {
         state.SkipWithError("the page never painted");
         return;
     }
-    auto* circle = page->findChild<TBoardHighlight*>(QStringLiteral("ProtocolHighlight1"));
-    Hover(circle); // builds the group's popup
-    Unhover(circle);
+    bench::Spread spread;
     for (auto _ : state) {
-        if (timeEnter) {
-            Hover(circle);
-            state.PauseTiming();
-            Unhover(circle);
-            state.ResumeTiming();
-        } else {
-            state.PauseTiming();
-            Hover(circle);
-            state.ResumeTiming();
-            Unhover(circle);
-        }
-    }
-    if (circle->Lit())
-        state.SkipWithError("leaving did not close the popup");
-}
-
-void BM_HoverBuiltPopup(benchmark::State& state) {
-    HoverRoundTrip(state, true);
-}
-BENCHMARK(BM_HoverBuiltPopup)
-    ->ArgName("unrelated")
-    ->Arg(10)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
-
-void BM_LeaveBuiltPopup(benchmark::State& state) {
-    HoverRoundTrip(state, false);
-}
-BENCHMARK(BM_LeaveBuiltPopup)
-    ->ArgName("unrelated")
-    ->Arg(10)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
-
-// The first hover of a group on a freshly shown page: the popup is built, placed, shown and
-// painted.
-void BM_FirstPopupBuild(benchmark::State& state) {
-    const char* names[] = {"ProtocolHighlight3", "TermoutHighlight1", "TerminHighlight1",
-                           "ClockHighlight"};
-    const char* name = names[state.range(0)];
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<TMainForm> page = bench::ShownPage();
-        if (page == nullptr) {
-            state.SkipWithError("the page never painted");
+        const double spent = FirstPopup(*page);
+        if (spent < 0) {
+            state.SkipWithError("no popup was shown and painted");
             break;
         }
-        auto* circle = page->findChild<TBoardHighlight*>(QString::fromLatin1(name));
-        state.ResumeTiming();
-        circle->Enter(false);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        if (circle->Popup() == nullptr || !circle->Popup()->isVisible())
-            state.SkipWithError("no popup was shown");
-        page.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        state.SetIterationTime(spent);
+        spread.Add(spent);
     }
-    state.SetLabel(name);
+    spread.Report(state);
 }
-BENCHMARK(BM_FirstPopupBuild)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

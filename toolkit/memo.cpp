@@ -1,19 +1,80 @@
 #include "toolkit/memo.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace tk {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::DropPicture);
+}
 
 void TMemo::SetReadOnly(bool value) {
     setReadOnly(value);
     if (value)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    DropPicture();
+}
+
+TMemo::TPictureKey TMemo::CurrentKey() const {
+    return {viewport()->size(), viewport()->devicePixelRatioF(),
+            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+            palette().cacheKey(), palette().currentColorGroup()};
+}
+
+// Only what the picture can hold: no caret, no selection, no placeholder, nothing drawn below
+// the text.
+bool TMemo::PlainPaint() const {
+    return isReadOnly() && !hasFocus() && !textCursor().hasSelection() &&
+           extraSelections().isEmpty() && !document()->isEmpty() && !backgroundVisible() &&
+           !centerOnScroll();
+}
+
+void TMemo::DrawText(QPainter& painter, const QRect& area) {
+    QPointF offset = contentOffset();
+    const QRect whole = viewport()->rect();
+    painter.setBrushOrigin(offset);
+    const qreal maximumWidth = document()->documentLayout()->documentSize().width();
+    const int maxX =
+        static_cast<int>(offset.x() + qMax(static_cast<qreal>(whole.width()), maximumWidth) -
+                         document()->documentMargin() + cursorWidth());
+    QRect clip = area;
+    clip.setRight(qMin(clip.right(), maxX));
+    painter.setClipRect(clip);
+    painter.setPen(getPaintContext().palette.text().color());
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF r = blockBoundingRect(block).translated(offset);
+        if (block.isVisible() && r.bottom() >= clip.top() && r.top() <= clip.bottom())
+            block.layout()->draw(&painter, offset, {}, clip);
+        offset.ry() += r.height();
+        if (block.isVisible() && offset.y() > whole.height())
+            break;
+    }
 }
 
 void TMemo::paintEvent(QPaintEvent* event) {
-    QPlainTextEdit::paintEvent(event);
+    if (!PlainPaint()) {
+        DropPicture();
+        QPlainTextEdit::paintEvent(event);
+    } else {
+        const TPictureKey key = CurrentKey();
+        if (m_picture.isNull() || m_pictureKey != key) {
+            m_picture = QPixmap(key.size * key.ratio);
+            m_picture.setDevicePixelRatio(key.ratio);
+            m_picture.fill(palette().color(viewport()->backgroundRole()));
+            QPainter picturePainter(&m_picture);
+            DrawText(picturePainter, viewport()->rect());
+            m_pictureKey = key;
+        }
+        QPainter painter(viewport());
+        const QRect area = event->rect();
+        painter.drawPixmap(
+            area, m_picture,
+            QRectF(QPointF(area.topLeft()) * key.ratio, QSizeF(area.size()) * key.ratio));
+    }
     if (!hasFocus())
         return;
     QPainter painter(viewport());
@@ -30,6 +91,12 @@ void TMemo::focusInEvent(QFocusEvent* event) {
 void TMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        DropPicture();
+    QPlainTextEdit::changeEvent(event);
 }
 
 } // namespace tk

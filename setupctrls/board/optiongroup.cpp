@@ -5,6 +5,8 @@
 #include <QMenuBar>
 
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "setupctrls/board/popupform.h"
 #include "setupctrls/panels/radiopanel.h"
@@ -107,20 +109,24 @@ void TOptionGroup::Remove(TGroupMember* member) {
         DropPopup();
 }
 
-TGroupMember* TOptionGroup::MemberOf(const QObject* child) const {
-    for (TGroupMember* member : FMembers)
-        if (member->Widget() == child)
-            return member;
-    return nullptr;
-}
-
+// Sorted by their places among the board's children: a look-up of each member's widget in
+// the child list, not a walk over every child, so a hover costs the same on a board of many
+// circles.
 QList<TGroupMember*> TOptionGroup::Members() const {
     if (FHost == nullptr)
         return FMembers;
+    const QObjectList& children = parent()->children();
+    QList<std::pair<qsizetype, TGroupMember*>> placed;
+    placed.reserve(FMembers.size());
+    for (TGroupMember* member : FMembers)
+        if (const qsizetype index = children.indexOf(member->Widget()); index >= 0)
+            placed.append({index, member});
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<TGroupMember*> members;
-    for (const QObject* child : parent()->children())
-        if (TGroupMember* member = MemberOf(child))
-            members.append(member);
+    members.reserve(placed.size());
+    for (const auto& [index, member] : placed)
+        members.append(member);
     return members;
 }
 
@@ -242,23 +248,16 @@ void TOptionGroup::PopupClosed() {
         member->SetLit(false);
 }
 
-// Each raise moves a circle to the end of the child list, so the walk stays at its index
-// after a member and shortens its end by one: every member is visited once and the members
-// end above all other children in their previous order, `from` just below them.
+// Each raise moves a circle to the end of the child list: `from` goes first, then the others
+// in their child order, so the members end above all other children in their previous order,
+// `from` just below them.
 void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
     from->ShowPopupActive(value);
     if (FHost == nullptr)
         return;
-    qsizetype end = parent()->children().size();
-    for (qsizetype i = 0; i < end;) {
-        TGroupMember* member = MemberOf(parent()->children().at(i));
-        if (member != nullptr && member != from) {
+    for (TGroupMember* member : Members())
+        if (member != from)
             member->ShowPopupActive(value);
-            --end;
-        } else {
-            ++i;
-        }
-    }
 }
 
 void TOptionGroup::BuildMenu(TGroupMember* maker, QMenuBar* bar) {

@@ -136,7 +136,6 @@ private:
     void Left(TGroupMember* member);
     void PopupClosed();
     void DropPopup();
-    TGroupMember* MemberOf(const QObject* child) const;
 
     QString FTitle;
     THighlightType FType;

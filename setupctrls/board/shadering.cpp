@@ -4,8 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "toolkit/arith.h"
-
 // The shading is defined in single precision; a platform that widens float expressions to a
 // larger type would round differently.
 static_assert(FLT_EVAL_METHOD == 0, "float expressions must be evaluated in float");
@@ -23,9 +21,12 @@ constexpr int kGreen = 1;
 constexpr int kRed = 2;
 constexpr int kBytesPerPixel = 4;
 
+// Rounds to the nearest, halves to the even neighbour: std::nearbyint in the default
+// floating-point rounding mode, which the program never changes (one instruction, where the
+// portable tk::Round takes a dozen).
 [[gnu::always_inline]] inline uchar Blend(float base, float k, float tint, float w) {
     const float mixed = base * k + tint * w;
-    return static_cast<uchar>(std::clamp<int64_t>(tk::Round(mixed), 0, 255));
+    return static_cast<uchar>(std::clamp(std::nearbyint(mixed), 0.0f, 255.0f));
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cfenv>
+#include <cmath>
 
+#include "app/mainform.h"
+#include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/shadering.h"
 #include "tests/unit/testsupport.h"
+#include "toolkit/arith.h"
 #include "toolkit/colors.h"
 
 namespace {
@@ -149,4 +154,98 @@ TEST(ShadeRing, DegenerateSizesAreLeftAloneAndBoundsAreKept) {
     ShadeRing(image, 40, 40, 0.5f, kYellow, false); // the ellipse of a 41 x 41 bitmap
     EXPECT_EQ(image.size(), QSize(5, 5));
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0)); // still outside: u = v = -1
+}
+
+namespace {
+
+// The shading written plainly, with the toolkit's own rounding (halves to even, whatever the
+// floating-point rounding mode).
+QImage ReferenceShading(QImage image, float alpha, tk::TColor color, bool glint) {
+    const int maxX = image.width() - 1;
+    const int maxY = image.height() - 1;
+    const float tint[] = {static_cast<float>(tk::GetRValue(color)),
+                          static_cast<float>(tk::GetGValue(color)),
+                          static_cast<float>(tk::GetBValue(color))};
+    for (int y = 0; y <= maxY; ++y) {
+        for (int x = 0; x <= maxX; ++x) {
+            const float u = static_cast<float>(x) * (2.0f / static_cast<float>(maxX)) - 1.0f;
+            const float v = static_cast<float>(y) * (2.0f / static_cast<float>(maxY)) - 1.0f;
+            const float d = u * u + v * v;
+            if (d >= 1.0f)
+                continue;
+            const QRgb old = image.pixel(x, y);
+            float base[] = {static_cast<float>(qRed(old)), static_cast<float>(qGreen(old)),
+                            static_cast<float>(qBlue(old))};
+            float w = 0.16f;
+            if (d >= 0.5929f) {
+                w = 1.0f - std::fabs(std::sqrt(d) - 0.875f) * 8.0f;
+                if (glint) {
+                    w = 2.0f * w;
+                    if (w > 1.0f) {
+                        base[0] = base[1] = base[2] = 255.0f;
+                        w = 2.0f - w;
+                    }
+                }
+            }
+            w = w * alpha;
+            int out[3];
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<int>(
+                    std::clamp<int64_t>(tk::Round(base[c] * (1.0f - w) + tint[c] * w), 0, 255));
+            image.setPixel(x, y, qRgb(out[0], out[1], out[2]));
+        }
+    }
+    return image;
+}
+
+// Every channel value from 0 to 255 in every position of the ring.
+QImage AllValues(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = y * size.width() + x;
+            image.setPixel(x, y, qRgb(n % 256, (n * 7 + 3) % 256, (n * 13 + 101) % 256));
+        }
+    return image;
+}
+
+} // namespace
+
+// The fast rounding gives the pixels of the plain formula: for every channel value, the
+// three looks of both tints, and the sizes of the card's circles and a large one.
+TEST(ShadeRing, EqualsThePlainFormulaForEveryValueAndLook) {
+    const QSize sizes[] = {{23, 14}, {14, 22}, {32, 14}, {65, 65}, {160, 96}};
+    struct Look {
+        float alpha;
+        bool glint;
+    };
+    const Look looks[] = {{0.5f, false}, {0.75f, false}, {1.0f, true}, {0.6f, true}};
+    for (const QSize& size : sizes) {
+        const QImage under = AllValues(size);
+        for (const Look& look : looks) {
+            for (const tk::TColor color : {kYellow, kBlue, tk::RGB(255, 0, 0)}) {
+                QImage image = under;
+                ShadeRing(image, size.width() - 1, size.height() - 1, look.alpha, color,
+                          look.glint);
+                expectSameImage(
+                    image, ReferenceShading(under, look.alpha, color, look.glint),
+                    QStringLiteral("shaded-%1x%2.png").arg(size.width()).arg(size.height()));
+            }
+        }
+    }
+}
+
+// The shading relies on the default rounding mode: it holds where the program starts and
+// still after the card page has built every circle's looks.
+TEST(ShadeRing, RoundingModeIsToNearestAtStartAndAfterTheLooksAreBuilt) {
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    TMainForm page;
+    page.show();
+    ASSERT_TRUE(testsupport::WaitFor([&] {
+        const QList<TBoardHighlight*> circles = page.findChildren<TBoardHighlight*>();
+        return !circles.isEmpty() &&
+               std::all_of(circles.begin(), circles.end(),
+                           [](const TBoardHighlight* c) { return c->BitmapsBuilt(); });
+    }));
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
