@@ -36,10 +36,10 @@ else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi
 phase "Sanitizer build (AddressSanitizer, UBSan, the fuzz targets)" \
-    "about 8 minutes on two cores from scratch"
+    "about 6 minutes on two cores from scratch"
 cmake -S . -B build-sanitize "${sanitize[@]}" >/dev/null
 cmake --build build-sanitize -j"$jobs" | show_progress
-phase "Sanitizer tests and soak" "about 1.5 minutes on two cores"
+phase "Sanitizer tests and soak" "about a minute on two cores"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
