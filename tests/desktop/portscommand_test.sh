@@ -78,33 +78,28 @@ run 2 "no recorded choices" "$work/x4/sys" --check --no-open
 run 0 "ttyS4 /dev/ttyS4 (the card's port 1)" "$work/x4/sys" --ports --no-open
 
 # The recorded choices: port 1 RS-422, port 2 RS-485, clock X1 for both.
-mkdir -p "$XDG_CONFIG_HOME/qx-link-2-settings"
-cat >"$XDG_CONFIG_HOME/qx-link-2-settings/configuration-sheet.conf" <<'INI'
-[General]
-version=1
+# port_record N PROTOCOL INDEX DAY: the record's section for port N.
+port_record() {
+    cat <<INI
 
-[Port1]
-choices\1\entry=RS-422
-choices\1\index=1
-choices\1\option=Communication Protocol
-choices\2\entry=X1
-choices\2\index=0
-choices\2\option=Clock Rate
-choices\size=2
-date=2026-12-01T09:30:00.250Z
-marked=true
-
-[Port2]
-choices\1\entry=RS-485
-choices\1\index=0
-choices\1\option=Communication Protocol
-choices\2\entry=X1
-choices\2\index=0
-choices\2\option=Clock Rate
-choices\size=2
-date=2026-12-02T09:30:00.250Z
+[Port$1]
+choices\\1\\entry=$2
+choices\\1\\index=$3
+choices\\1\\option=Communication Protocol
+choices\\2\\entry=X1
+choices\\2\\index=0
+choices\\2\\option=Clock Rate
+choices\\size=2
+date=2026-12-0$4T09:30:00.250Z
 marked=true
 INI
+}
+mkdir -p "$XDG_CONFIG_HOME/qx-link-2-settings"
+{
+    printf '[General]\nversion=1\n'
+    port_record 1 RS-422 1 1
+    port_record 2 RS-485 0 2
+} >"$XDG_CONFIG_HOME/qx-link-2-settings/configuration-sheet.conf"
 run 0 "ttyS4 clock: matches" "$work/x1/sys" --ports --no-open
 run 2 "ttyS5 rs485: cannot tell" "$work/x1/sys" --check --no-open
 run 1 "port 1: X1 rs422; port 2: X1 rs485" "$work/x4/sys" --check --no-open
