@@ -22,6 +22,10 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags)
 
 QMargins TForm::FrameMargins() const {
     if (isVisible() && windowHandle() != nullptr) {
+        if (m_frameWatch != nullptr) {
+            if (const std::optional<QMargins> set = m_frameWatch->Margins())
+                return *set;
+        }
         const QMargins framed = windowHandle()->frameMargins();
         if (!framed.isNull())
             return framed;

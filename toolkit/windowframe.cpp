@@ -146,6 +146,12 @@ FrameChangeWatch::FrameChangeWatch(const QWindow& window, std::function<void()> 
         return;
     m_window = static_cast<uint32_t>(window.winId());
     QCoreApplication::instance()->installNativeEventFilter(this);
+    readMargins();
+}
+
+void FrameChangeWatch::readMargins() {
+    if (xcb_connection_t* connection = X11Connection())
+        m_margins = FrameExtents(connection, m_window, m_extents);
 }
 
 FrameChangeWatch::~FrameChangeWatch() {
@@ -153,8 +159,7 @@ FrameChangeWatch::~FrameChangeWatch() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-// Qt selects property changes on its top-level windows; the event goes on to Qt, which marks
-// its frame margins for reading again.
+// Qt selects property changes on its top-level windows; the event goes on to Qt too.
 bool FrameChangeWatch::nativeEventFilter(const QByteArray& eventType, void* message,
                                          qintptr* /*result*/) {
     if (eventType != "xcb_generic_event_t")
@@ -163,8 +168,10 @@ bool FrameChangeWatch::nativeEventFilter(const QByteArray& eventType, void* mess
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (property->window == m_window && property->atom == m_extents)
+    if (property->window == m_window && property->atom == m_extents) {
+        readMargins();
         m_changed();
+    }
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <Qt>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWindow;
 
@@ -32,9 +33,10 @@ QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind);
 bool FramesCanBeLearned();
 
 // Calls `changed` each time the window manager changes the frame it draws around `window`
-// (its _NET_FRAME_EXTENTS), for as long as the watch lives. A restored window gets its
-// borders back some time after its state has changed, with no move or resize of its own to
-// say so. `window` must exist natively; off X11 the watch does nothing.
+// (its _NET_FRAME_EXTENTS), for as long as the watch lives, and keeps the frame last set. A
+// restored window gets its borders back some time after its state has changed, with no move
+// or resize of its own to say so. `window` must exist natively; off X11 the watch does
+// nothing.
 class FrameChangeWatch final : public QAbstractNativeEventFilter {
 public:
     FrameChangeWatch(const QWindow& window, std::function<void()> changed);
@@ -44,10 +46,19 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // The frame as the window manager last set it; none before it has set one (the window
+    // is not yet mapped) or off X11. The window manager's own word: Qt's copy is worked out
+    // from the window tree where Qt did not see the window manager announce frame extents,
+    // which a busy machine can make it miss at start.
+    std::optional<QMargins> Margins() const { return m_margins; }
+
 private:
+    void readMargins();
+
     uint32_t m_window = 0;  // the X window watched; 0 when nothing is
     uint32_t m_extents = 0; // the atom _NET_FRAME_EXTENTS
     std::function<void()> m_changed;
+    std::optional<QMargins> m_margins;
 };
 
 } // namespace tk
