@@ -169,8 +169,17 @@ QString VerdictText(Verdict verdict) {
     return QCoreApplication::translate("PortCheck", "cannot tell");
 }
 
+// The report's key for a verdict: the same in every language.
 QString VerdictKey(Verdict verdict) {
-    return VerdictText(verdict).replace(QLatin1Char(' '), QLatin1Char('-'));
+    switch (verdict) {
+    case Verdict::Matches:
+        return QStringLiteral("matches");
+    case Verdict::DoesNotMatch:
+        return QStringLiteral("does-not-match");
+    case Verdict::CannotTell:
+        break;
+    }
+    return QStringLiteral("cannot-tell");
 }
 
 QString SubjectKey(CheckItem::Subject subject) {
