@@ -1,5 +1,7 @@
 #include "app/cardoptions.h"
 
+#include <QCoreApplication>
+
 namespace card {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr QSize kStanding(18, 34);
 constexpr Option kOptions[] = {
     {OptionId::Protocol,
      "protocol",
-     "Communication Protocol",
+     QT_TRANSLATE_NOOP("CardOptions", "Communication Protocol"),
      "&Communication Protocol",
      "ProtocolPanel",
      "ProtocolBox",
@@ -23,29 +25,37 @@ constexpr Option kOptions[] = {
      {"RS485-A", "RS485-B"}},
     {OptionId::OutputTermination,
      "output-termination",
-     "Output Termination",
+     QT_TRANSLATE_NOOP("CardOptions", "Output Termination"),
      "&Output Termination",
      "TermoutPanel",
      "TermoutBox",
      {{{"TermoutJumper", false, kStanding, otLeft}, {}}},
      1,
-     {{{EntryId::TerminationOn, "Termination on", {kJumperClosed, 0}},
-       {EntryId::TerminationOff, "Termination off", {kJumperOpen, 0}}}},
+     {{{EntryId::TerminationOn,
+        QT_TRANSLATE_NOOP("CardOptions", "Termination on"),
+        {kJumperClosed, 0}},
+       {EntryId::TerminationOff,
+        QT_TRANSLATE_NOOP("CardOptions", "Termination off"),
+        {kJumperOpen, 0}}}},
      {"LDO", "LDO"}},
     {OptionId::InputTermination,
      "input-termination",
-     "Input Termination",
+     QT_TRANSLATE_NOOP("CardOptions", "Input Termination"),
      "&Input Termination",
      "TerminateInPanel",
      "TerminateInBox",
      {{{"TerminateInJumper", false, kUpright, otUp}, {}}},
      1,
-     {{{EntryId::TerminationOn, "Termination on", {kJumperClosed, 0}},
-       {EntryId::TerminationOff, "Termination off", {kJumperOpen, 0}}}},
+     {{{EntryId::TerminationOn,
+        QT_TRANSLATE_NOOP("CardOptions", "Termination on"),
+        {kJumperClosed, 0}},
+       {EntryId::TerminationOff,
+        QT_TRANSLATE_NOOP("CardOptions", "Termination off"),
+        {kJumperOpen, 0}}}},
      {"LDI", "LDI"}},
     {OptionId::Clock,
      "clock",
-     "Clock Rate",
+     QT_TRANSLATE_NOOP("CardOptions", "Clock Rate"),
      "Clock &Rate",
      "ClockPanel",
      "ClockBox",
@@ -83,6 +93,17 @@ QString Option::EntryText(int index) const {
     if (index < 0 || index >= kEntryCount)
         return QString();
     return QString::fromLatin1(entries[size_t(index)].text);
+}
+
+QString Option::DisplayTitle() const {
+    return QCoreApplication::translate("CardOptions", title);
+}
+
+QString Option::DisplayEntryText(int index) const {
+    if (index < 0 || index >= kEntryCount)
+        return QString();
+    // Entries that are names ("RS-485", "X1") are not in the catalogue and stay as they are.
+    return QCoreApplication::translate("CardOptions", entries[size_t(index)].text);
 }
 
 std::span<const Option> Options() {
@@ -134,17 +155,23 @@ QString JumperToSet(int port, OptionId option, int index) {
     const QString jumper = QString::fromLatin1(Describe(option).portJumper[size_t(port - 1)]);
     switch (*entry) {
     case EntryId::Rs485:
-        return QStringLiteral("%1 fitted, RS422 open").arg(jumper);
+        //: %1 is the RS485-A or RS485-B jumper; RS422 and both names are printed on the card
+        return QCoreApplication::translate("CardOptions", "%1 fitted, RS422 open").arg(jumper);
     case EntryId::Rs422:
-        return QStringLiteral("RS422 fitted, %1 open").arg(jumper);
+        //: %1 is the RS485-A or RS485-B jumper; RS422 and both names are printed on the card
+        return QCoreApplication::translate("CardOptions", "RS422 fitted, %1 open").arg(jumper);
     case EntryId::TerminationOn:
-        return QStringLiteral("%1 fitted").arg(jumper);
+        //: %1 is a jumper's name printed on the card (LDO, LDI)
+        return QCoreApplication::translate("CardOptions", "%1 fitted").arg(jumper);
     case EntryId::TerminationOff:
-        return QStringLiteral("%1 open").arg(jumper);
+        //: %1 is a jumper's name printed on the card (LDO, LDI)
+        return QCoreApplication::translate("CardOptions", "%1 open").arg(jumper);
     case EntryId::X1:
-        return QStringLiteral("shunt on X1 (one jumper for both ports)");
+        return QCoreApplication::translate("CardOptions",
+                                           "shunt on X1 (one jumper for both ports)");
     case EntryId::X4:
-        return QStringLiteral("shunt on X4 (one jumper for both ports)");
+        return QCoreApplication::translate("CardOptions",
+                                           "shunt on X4 (one jumper for both ports)");
     }
     return QString();
 }

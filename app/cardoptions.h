@@ -23,6 +23,11 @@ inline constexpr std::array<OptionId, 4> kOptionIds = {
 
 enum class EntryId : uint8_t { Rs485, Rs422, TerminationOn, TerminationOff, X1, X4 };
 
+// The names printed on the card's silkscreen. They stay as printed in every language: the
+// stored layout's texts that are one of these are left out of the catalogues.
+inline constexpr std::array<const char*, 9> kSilkscreenNames = {
+    "RS422", "RS485-A", "RS485-B", "X1", "X4", "X1/X4", "COM", "LDO", "LDI"};
+
 inline constexpr int kPortCount = 2;
 inline constexpr int kEntryCount = 2; // every option of this card has two entries
 inline constexpr int kMaxDrawnJumpers = 2;
@@ -73,6 +78,10 @@ struct Option {
     std::span<const DrawnJumper> Drawn() const { return {drawn.data(), size_t(drawnCount)}; }
     QString Title() const { return QString::fromLatin1(title); }
     QString EntryText(int index) const;
+    // The same as a person reads them, in the program's language; Title() and EntryText() are
+    // what files and machine-readable output hold.
+    QString DisplayTitle() const;
+    QString DisplayEntryText(int index) const;
 };
 
 std::span<const Option> Options();
@@ -89,7 +98,7 @@ std::optional<int> EntryIndexOf(OptionId option, const QString& text);
 std::optional<EntryId> EntryAt(OptionId option, int index);
 
 // What to do on the card for an option's entry on a port (1 or 2), by the jumpers' silkscreen
-// names; empty for an index outside the list.
+// names, in the program's language; empty for an index outside the list.
 QString JumperToSet(int port, OptionId option, int index);
 
 } // namespace card
@@ -105,6 +114,8 @@ struct CardChoice {
     // The option's title and the chosen entry's text; the text is empty while nothing is chosen.
     QString Title() const { return card::Describe(option).Title(); }
     QString Text() const { return card::Describe(option).EntryText(index); }
+    QString DisplayTitle() const { return card::Describe(option).DisplayTitle(); }
+    QString DisplayText() const { return card::Describe(option).DisplayEntryText(index); }
     std::optional<card::EntryId> Entry() const { return card::EntryAt(option, index); }
 };
 

@@ -75,12 +75,14 @@ QtArguments::QtArguments(int argc, char** argv, const QString& platform) {
 
 namespace {
 
+// Descriptions are marked with QT_TRANSLATE_NOOP("CommandLine", ...) and translated here; the
+// option names and value names are what a user types and stay as they are.
 QCommandLineOption flag(const char* name, const char* description) {
-    return {QString::fromLatin1(name), QString::fromLatin1(description)};
+    return {QString::fromLatin1(name), QCoreApplication::translate("CommandLine", description)};
 }
 
 QCommandLineOption valued(const char* name, const char* description, const char* value) {
-    return {QString::fromLatin1(name), QString::fromLatin1(description),
+    return {QString::fromLatin1(name), QCoreApplication::translate("CommandLine", description),
             QString::fromLatin1(value)};
 }
 
@@ -88,41 +90,65 @@ class Parser {
 public:
     Parser()
         : m_sheet(QStringLiteral("sheet"), SheetDescription(), QStringLiteral("file")),
-          m_ports(flag("ports", "Print the serial ports, the kernel's view of the card's ports "
-                                "and how they compare with the recorded jumper choices, and "
-                                "exit.")),
-          m_json(flag("json", "With --ports or --check: print JSON.")),
-          m_check(flag("check", "Compare the card's ports with the recorded jumper choices; exit "
+          m_ports(flag("ports", QT_TRANSLATE_NOOP(
+                                    "CommandLine",
+                                    "Print the serial ports, the kernel's view of the card's ports "
+                                    "and how they compare with the recorded jumper choices, and "
+                                    "exit."))),
+          m_json(flag("json",
+                      QT_TRANSLATE_NOOP("CommandLine", "With --ports or --check: print JSON."))),
+          m_check(flag(
+              "check",
+              QT_TRANSLATE_NOOP("CommandLine",
+                                "Compare the card's ports with the recorded jumper choices; exit "
                                 "status 0 when they match, 1 when something does not, 2 when it "
-                                "cannot tell.")),
-          m_noOpen(flag("no-open", "With --ports or --check: read sysfs only, open no port.")),
-          m_clock(valued("clock",
-                         "With --ports or --check: compare with this clock jumper "
-                         "(X1 or X4) instead of the record.",
-                         "X1|X4")),
+                                "cannot tell."))),
+          m_noOpen(flag("no-open", QT_TRANSLATE_NOOP(
+                                       "CommandLine",
+                                       "With --ports or --check: read sysfs only, open no port."))),
+          m_clock(
+              valued("clock",
+                     QT_TRANSLATE_NOOP("CommandLine",
+                                       "With --ports or --check: compare with this clock jumper "
+                                       "(X1 or X4) instead of the record."),
+                     "X1|X4")),
           m_protocol(valued("protocol",
-                            "With --clock: compare with this protocol (rs422 or "
-                            "rs485).",
+                            QT_TRANSLATE_NOOP("CommandLine",
+                                              "With --clock: compare with this protocol (rs422 or "
+                                              "rs485)."),
                             "rs422|rs485")),
-          m_rs485(valued("rs485",
-                         "Set RS-485 mode on <port> (/dev/ttySN) on or off, or show it, "
-                         "and exit.",
-                         "on|off|show")),
-          m_rtsOnSend(flag("rts-on-send", "With --rs485 on: RTS high while sending (default).")),
-          m_rtsAfterSend(flag("rts-after-send", "With --rs485 on: RTS high after sending.")),
-          m_delayBefore(valued("delay-before", "With --rs485 on: RTS delay before sending.", "ms")),
-          m_delayAfter(valued("delay-after", "With --rs485 on: RTS delay after sending.", "ms")),
+          m_rs485(valued(
+              "rs485",
+              QT_TRANSLATE_NOOP("CommandLine",
+                                "Set RS-485 mode on <port> (/dev/ttySN) on or off, or show it, "
+                                "and exit."),
+              "on|off|show")),
+          m_rtsOnSend(
+              flag("rts-on-send",
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "With --rs485 on: RTS high while sending (default)."))),
+          m_rtsAfterSend(
+              flag("rts-after-send",
+                   QT_TRANSLATE_NOOP("CommandLine", "With --rs485 on: RTS high after sending."))),
+          m_delayBefore(
+              valued("delay-before",
+                     QT_TRANSLATE_NOOP("CommandLine", "With --rs485 on: RTS delay before sending."),
+                     "ms")),
+          m_delayAfter(valued(
+              "delay-after",
+              QT_TRANSLATE_NOOP("CommandLine", "With --rs485 on: RTS delay after sending."), "ms")),
           m_scale(QStringLiteral("scale"), ScaleDescription(), QStringLiteral("factor")) {
-        m_parser.setApplicationDescription(
-            QStringLiteral("Shows how to set the jumpers of the QX-LINK-2 serial card."));
+        m_parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Shows how to set the jumpers of the QX-LINK-2 serial card."));
         m_parser.addHelpOption();
         m_parser.addVersionOption();
         m_parser.addOptions({m_sheet, m_ports, m_json, m_check, m_noOpen, m_clock, m_protocol,
                              m_rs485, m_rtsOnSend, m_rtsAfterSend, m_delayBefore, m_delayAfter,
                              m_scale});
-        m_parser.addPositionalArgument(QStringLiteral("port"),
-                                       QStringLiteral("With --rs485: the port, /dev/ttySN."),
-                                       QStringLiteral("[port]"));
+        m_parser.addPositionalArgument(
+            QStringLiteral("port"),
+            QCoreApplication::translate("CommandLine", "With --rs485: the port, /dev/ttySN."),
+            QStringLiteral("[port]"));
     }
 
     QCommandLineParser& Get() { return m_parser; }
@@ -147,8 +173,10 @@ public:
 
 private:
     static QString SheetDescription() {
-        return QStringLiteral("Write the recorded configuration sheet to <file> as a PDF, or as "
-                              "plain text to standard output when <file> is -, and exit.");
+        //: <file> is the option's value name as the help shows it; keep it as it is.
+        return QCoreApplication::translate(
+            "CommandLine", "Write the recorded configuration sheet to <file> as a PDF, or as "
+                           "plain text to standard output when <file> is -, and exit.");
     }
 
     std::optional<QString> value(const QCommandLineOption& option) const {
@@ -157,8 +185,10 @@ private:
     }
 
     static QString ScaleDescription() {
-        return QStringLiteral("Show the window <factor> times larger (a number from 1 to 4, "
-                              "such as 1.5 or 2): Qt's scale factor for this program.");
+        //: <factor> is the option's value name as the help shows it; keep it as it is.
+        return QCoreApplication::translate(
+            "CommandLine", "Show the window <factor> times larger (a number from 1 to 4, "
+                           "such as 1.5 or 2): Qt's scale factor for this program.");
     }
 
     QCommandLineParser m_parser;
@@ -230,8 +260,11 @@ EarlyCommandLine ReadEarlyCommandLine(const QStringList& arguments) {
         out.scale = ScaleFactor(*scale);
         if (!out.scale) {
             out.action = EarlyCommandLine::Action::Refuse;
+            //: %1 is the value given on the command line.
             out.output = CommandLineErrorMessage(
-                QStringLiteral("--scale needs a number from 1 to 4, not '%1'").arg(*scale));
+                QCoreApplication::translate("CommandLine",
+                                            "--scale needs a number from 1 to 4, not '%1'")
+                    .arg(*scale));
         }
     }
     return out;
@@ -243,7 +276,9 @@ bool ApplyScaleFactor(double factor) {
 
 QString CommandLineErrorMessage(const QString& error) {
     const QString name = QCoreApplication::applicationName();
-    return QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, error);
+    //: %1 is the program's name, %2 what is wrong; the second line says how to get help.
+    return QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n")
+        .arg(name, error);
 }
 
 CommandLineOptions ProcessCommandLine(const QCoreApplication& app) {
@@ -269,12 +304,16 @@ std::unique_ptr<QTemporaryDir> PrivateRuntimeDir(PlatformChoice choice) {
 }
 
 QString NoDisplayMessage() {
-    return QStringLiteral(
+    //: Printed after the program's name and a colon.
+    return QCoreApplication::translate(
+        "CommandLine",
         "needs a graphical desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 QString X11OnWaylandMessage() {
-    return QStringLiteral(
+    //: Printed after the program's name and a colon.
+    return QCoreApplication::translate(
+        "CommandLine",
         "running on X11 (XWayland) on this Wayland session, so that the option windows open "
         "beside their circles; set QT_QPA_PLATFORM=wayland to run natively");
 }

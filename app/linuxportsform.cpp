@@ -28,62 +28,72 @@ using linuxports::SerialPortInfo;
 
 namespace {
 
-const QString kTitle = QStringLiteral("After installing the card on Linux");
+QString title() {
+    return TLinuxPortsForm::tr("After installing the card on Linux");
+}
 constexpr int kStepColumns = 96;  // the steps' text is laid out this many characters wide
 constexpr int kMaxTableRows = 10; // more ports scroll
 constexpr int kMaxStepLines = 40; // a longer text scrolls
 constexpr int kTextMargin = 12;   // the text view's document margins and frame, both sides
 constexpr int kLayoutRoom = 120;  // labels, buttons and margins around the table and the text
 
-const QStringList kColumns = {
-    QStringLiteral("Port"),       QStringLiteral("Device node"), QStringLiteral("Attached to"),
-    QStringLiteral("Clock (Hz)"), QStringLiteral("Baud base"),   QStringLiteral("Group"),
-    QStringLiteral("Read/write"), QStringLiteral("Kernel"),      QStringLiteral("Verdict")};
+QStringList columns() {
+    return {TLinuxPortsForm::tr("Port"),        TLinuxPortsForm::tr("Device node"),
+            TLinuxPortsForm::tr("Attached to"), TLinuxPortsForm::tr("Clock (Hz)"),
+            TLinuxPortsForm::tr("Baud base"),   TLinuxPortsForm::tr("Group"),
+            TLinuxPortsForm::tr("Read/write"),  TLinuxPortsForm::tr("Kernel"),
+            TLinuxPortsForm::tr("Verdict")};
+}
+constexpr int kColumnCount = 9;
 constexpr int kKernelColumn = 7;
 constexpr int kVerdictColumn = 8;
 
-const QString kOpenWarning = QStringLiteral(
-    "Checking opens each of the card's ports to read the kernel's settings. Nothing is sent "
-    "and the line settings stay as they are, but opening a port raises its RTS and DTR lines "
-    "for a moment: on a running RS-485 line that may disturb traffic.\n\nCheck the ports?");
+QString openWarning() {
+    return TLinuxPortsForm::tr(
+        "Checking opens each of the card's ports to read the kernel's settings. Nothing is sent "
+        "and the line settings stay as they are, but opening a port raises its RTS and DTR lines "
+        "for a moment: on a running RS-485 line that may disturb traffic.\n\nCheck the ports?");
+}
 
 QString unknownIfEmpty(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("unknown") : text;
+    return text.isEmpty() ? TLinuxPortsForm::tr("unknown") : text;
 }
 
 QString numberOrUnknown(const std::optional<qint64>& value) {
-    return value ? QLocale(QLocale::English).toString(*value) : QStringLiteral("unknown");
+    return value ? QLocale(QLocale::English).toString(*value) : TLinuxPortsForm::tr("unknown");
 }
 
 QString yesNo(const std::optional<bool>& value) {
     if (!value)
-        return QStringLiteral("unknown");
-    return *value ? QStringLiteral("yes") : QStringLiteral("no");
+        return TLinuxPortsForm::tr("unknown");
+    return *value ? TLinuxPortsForm::tr("yes") : TLinuxPortsForm::tr("no");
 }
 
 QString parentText(const SerialPortInfo& port) {
     switch (port.parent) {
     case PortParent::Legacy:
-        return QStringLiteral("the motherboard (legacy port)");
+        return TLinuxPortsForm::tr("the motherboard (legacy port)");
     case PortParent::Pci:
-        return QStringLiteral("PCI %1 (%2:%3, class %4)")
+        //: %1 the PCI address, %2:%3 vendor and device ids, %4 the class code
+        return TLinuxPortsForm::tr("PCI %1 (%2:%3, class %4)")
             .arg(port.pciAddress, unknownIfEmpty(port.pciVendor), unknownIfEmpty(port.pciDevice),
                  unknownIfEmpty(port.pciClass));
     case PortParent::Unknown:
         break;
     }
-    return QStringLiteral("unknown");
+    return TLinuxPortsForm::tr("unknown");
 }
 
 QString nodeText(const SerialPortInfo& port) {
     if (port.nodeExists == false)
-        return QStringLiteral("%1 (missing)").arg(port.nodePath);
+        return TLinuxPortsForm::tr("%1 (missing)", "a device node that does not exist")
+            .arg(port.nodePath);
     return port.nodePath;
 }
 
 QString readWriteText(const SerialPortInfo& port) {
     if (port.nodeExists == false)
-        return QStringLiteral("no node");
+        return TLinuxPortsForm::tr("no node");
     return yesNo(port.readWrite);
 }
 
@@ -121,22 +131,20 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
                                  QString devRoot)
     : QDialog(parent), m_page(page), m_sysfsRoot(std::move(sysfsRoot)),
       m_devRoot(std::move(devRoot)), m_reader(linuxports::SystemPortReader(m_devRoot)),
-      m_scanNote(new QLabel(this)),
-      m_table(new QTableWidget(0, static_cast<int>(kColumns.size()), this)),
-      m_steps(new QPlainTextEdit(this)),
-      m_copy(new QPushButton(QStringLiteral("&Copy commands"), this)),
-      m_saveRule(new QPushButton(QStringLiteral("&Save udev rule…"), this)),
-      m_rescan(new QPushButton(QStringLiteral("&Rescan"), this)),
-      m_checkPorts(new QPushButton(QStringLiteral("Check &ports"), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this)) {
+      m_scanNote(new QLabel(this)), m_table(new QTableWidget(0, kColumnCount, this)),
+      m_steps(new QPlainTextEdit(this)), m_copy(new QPushButton(tr("&Copy commands"), this)),
+      m_saveRule(new QPushButton(tr("&Save udev rule…"), this)),
+      m_rescan(new QPushButton(tr("&Rescan"), this)),
+      m_checkPorts(new QPushButton(tr("Check &ports"), this)),
+      m_close(new QPushButton(tr("Close"), this)) {
     setObjectName(QStringLiteral("LinuxPortsForm"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     setModal(false);
     // The option popups stay on top, pinned ones for as long as the user keeps them; this
     // window shares their layer so that it can come above them to be read.
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    m_table->setHorizontalHeaderLabels(kColumns);
+    m_table->setHorizontalHeaderLabels(columns());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -156,9 +164,9 @@ TLinuxPortsForm::TLinuxPortsForm(const TMainForm& page, QWidget* parent, QString
     buttons->addStretch();
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
-    auto* portsLabel = new QLabel(QStringLiteral("Serial p&orts on this machine:"), this);
+    auto* portsLabel = new QLabel(tr("Serial p&orts on this machine:"), this);
     portsLabel->setBuddy(m_table);
-    auto* stepsLabel = new QLabel(QStringLiteral("S&teps for the choices on the card page:"), this);
+    auto* stepsLabel = new QLabel(tr("S&teps for the choices on the card page:"), this);
     stepsLabel->setBuddy(m_steps);
     layout->addWidget(portsLabel);
     layout->addWidget(m_table);
@@ -186,7 +194,7 @@ void TLinuxPortsForm::Rescan() {
 
 void TLinuxPortsForm::CheckPorts() {
     if (!m_checkConfirmed) {
-        const int answer = tk::MessageBox(this, kOpenWarning, QStringLiteral("Check ports"),
+        const int answer = tk::MessageBox(this, openWarning(), tr("Check ports"),
                                           tk::MB_OKCANCEL | tk::MB_ICONWARNING);
         if (answer != tk::IDOK)
             return;
@@ -248,9 +256,9 @@ void TLinuxPortsForm::FillTable() {
     m_table->resizeColumnsToContents();
     QString note;
     if (!m_scan.error.isEmpty())
-        note = QStringLiteral("The ports could not be listed: %1.").arg(m_scan.error);
+        note = tr("The ports could not be listed: %1.").arg(m_scan.error);
     else if (m_scan.ports.isEmpty())
-        note = QStringLiteral("No serial port with a UART found in %1.")
+        note = tr("No serial port with a UART found in %1.")
                    .arg(m_sysfsRoot + QStringLiteral("/class/tty"));
     QStringList unread;
     for (const SerialPortInfo& port : m_scan.ports)
@@ -258,7 +266,8 @@ void TLinuxPortsForm::FillTable() {
             unread << port.name + QLatin1Char(' ') + fact;
     if (!unread.isEmpty())
         note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QStringLiteral("Not read: %1.").arg(unread.join(QStringLiteral("; ")));
+                //: %1 lists ports and what of them could not be read, separated by semicolons
+                tr("Not read: %1.").arg(unread.join(QStringLiteral("; ")));
     m_scanNote->setText(note);
     m_scanNote->setVisible(!note.isEmpty());
 }
@@ -273,11 +282,8 @@ void TLinuxPortsForm::Update() {
             const auto found = readings.constFind(port.name);
             if (found != readings.cend())
                 return *found;
-            return linuxports::PortReading{linuxports::PortFailure::Other,
-                                           QStringLiteral("not read at the check"),
-                                           {},
-                                           {},
-                                           {}};
+            return linuxports::PortReading{
+                linuxports::PortFailure::Other, tr("not read at the check"), {}, {}, {}};
         });
     }
     FillCheckCells();
@@ -297,18 +303,19 @@ bool TLinuxPortsForm::SaveRuleAs(const QString& path) {
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
     if (!written)
-        tk::MessageBox(this,
-                       QStringLiteral("The udev rule could not be saved to %1: %2")
-                           .arg(path, file.errorString()),
-                       QStringLiteral("Save udev rule"), tk::MB_OK | tk::MB_ICONERROR);
+        tk::MessageBox(
+            this,
+            //: %1 the file, %2 the reason
+            tr("The udev rule could not be saved to %1: %2").arg(path, file.errorString()),
+            tr("Save udev rule"), tk::MB_OK | tk::MB_ICONERROR);
     return written;
 }
 
 void TLinuxPortsForm::AskAndSaveRule() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save udev rule"),
+        this, tr("Save udev rule"),
         QFileInfo(QString::fromLatin1(linuxports::kUdevRulePath)).fileName(),
-        QStringLiteral("udev rules (*.rules);;All files (*)"));
+        tr("udev rules (*.rules);;All files (*)"));
     if (!path.isEmpty())
         SaveRuleAs(path);
 }
@@ -382,7 +389,7 @@ void TLinuxPortsForm::changeEvent(QEvent* event) {
 }
 
 void AddLinuxPortsEntry(TMainForm& page) {
-    auto* entry = new QAction(QStringLiteral("After installing on &Linux"));
+    auto* entry = new QAction(TLinuxPortsForm::tr("After installing on &Linux"));
     entry->setObjectName(QStringLiteral("AfterInstallingOnLinux1"));
     if (!page.AddMenuEntry(TMainForm::TPageMenu::Help, -1, entry)) {
         delete entry;

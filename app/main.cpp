@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/appidentity.h"
 #include "app/benchquit.h"
@@ -8,6 +9,7 @@
 #include "app/mainform.h"
 #include "app/portscommand.h"
 #include "app/sheet/sheetcommand.h"
+#include "app/translations.h"
 #include "setupctrls/kitaccessibility.h"
 #include "toolkit/application.h"
 #ifdef QX_TEST_HOOKS
@@ -27,7 +29,16 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const EarlyCommandLine early = ReadEarlyCommandLine(arguments);
+    EarlyCommandLine early = ReadEarlyCommandLine(arguments);
+    if (early.action == EarlyCommandLine::Action::Exit ||
+        early.action == EarlyCommandLine::Action::Refuse) {
+        // Help and refusals are printed before the toolkit starts; a core application (which
+        // starts no platform) carries the catalogues they are written from.
+        int coreArgc = argc;
+        const QCoreApplication core(coreArgc, argv);
+        const ProgramTranslations translations;
+        early = ReadEarlyCommandLine(arguments);
+    }
     if (early.action == EarlyCommandLine::Action::Exit) {
         std::fputs(qPrintable(early.output), stdout);
         return 0;
@@ -38,7 +49,7 @@ int main(int argc, char* argv[]) {
     }
     // Qt reads its scale factor when the application object is made.
     if (early.scale && !ApplyScaleFactor(*early.scale)) {
-        Report(QStringLiteral("could not set the scale factor"));
+        Report(QCoreApplication::translate("CommandLine", "could not set the scale factor"));
         return 2;
     }
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));
@@ -47,13 +58,18 @@ int main(int argc, char* argv[]) {
         early.action == EarlyCommandLine::Action::HelpAll ? nullptr : PrivateRuntimeDir(platform);
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
+    std::optional<ProgramTranslations> translations;
+    translations.emplace();
     InstallKitAccessibility();
     const CommandLineOptions options = ProcessCommandLine(app);
+    // JSON is read by programs: its reasons and details stay in English.
+    if (options.ports.json)
+        translations.reset();
     if (options.exitStatus)
         return *options.exitStatus;
     if (options.sheetGiven && options.ports.Any()) {
-        std::fputs(qPrintable(CommandLineErrorMessage(
-                       QStringLiteral("--sheet goes with none of the port options"))),
+        std::fputs(qPrintable(CommandLineErrorMessage(QCoreApplication::translate(
+                       "CommandLine", "--sheet goes with none of the port options"))),
                    stderr);
         return 2;
     }

@@ -190,7 +190,8 @@ void TMainForm::TechnicalSupport1Click(QObject* /*sender*/) {
 }
 
 void ReportBrokenLayout(const QString& error) {
-    const QString message = QStringLiteral("The main window's layout is broken: %1").arg(error);
+    const QString message = TMainForm::tr("The main window's layout is broken: %1").arg(error);
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    QMessageBox::critical(nullptr, QStringLiteral("Setup"), message);
+    //: The message box's title, as the main window's
+    QMessageBox::critical(nullptr, TMainForm::tr("Setup"), message);
 }

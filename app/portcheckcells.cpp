@@ -1,5 +1,6 @@
 #include "app/portcheckcells.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using linuxports::CheckItem;
@@ -30,11 +31,13 @@ QString KernelText(const PortCheck& check) {
     if (!check.reading)
         return {};
     if (!check.reading->Ok())
-        return QStringLiteral("not read: %1").arg(check.reading->reason);
+        return QCoreApplication::translate("TLinuxPortsForm", "not read: %1")
+            .arg(check.reading->reason);
     const linuxports::PortReading& reading = *check.reading;
-    return QStringLiteral("baud base %1; RS-485 %2")
+    return QCoreApplication::translate("TLinuxPortsForm", "baud base %1; RS-485 %2")
         .arg(QLocale(QLocale::English).toString(reading.serial.baudBase),
-             reading.rs485 ? reading.rs485->Text() : QStringLiteral("unknown"));
+             reading.rs485 ? reading.rs485->Text()
+                           : QCoreApplication::translate("TLinuxPortsForm", "unknown"));
 }
 
 QString VerdictText(const PortCheck& check) {

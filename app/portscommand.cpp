@@ -64,28 +64,35 @@ PortsOutcome runRs485(const PortsRequest& request, const PortsEnvironment& envir
     if (result.failure == PortFailure::NoRs485Support)
         return {1,
                 {},
-                QStringLiteral("%1: %2. Nothing was changed. Without RS-485 support in the "
-                               "driver, the card may switch the direction by itself, or the "
-                               "application must drive RTS.\n")
+                QCoreApplication::translate(
+                    "CommandLine", "%1: %2. Nothing was changed. Without RS-485 support in the "
+                                   "driver, the card may switch the direction by itself, or the "
+                                   "application must drive RTS.\n")
                     .arg(request.node, result.reason)};
     if (!result.Ok())
         return {1, {}, QStringLiteral("%1: %2\n").arg(request.node, result.reason)};
     if (!result.after)
         return {1,
                 {},
-                QStringLiteral("%1: RS-485 mode unknown: %2\n")
+                QCoreApplication::translate("CommandLine", "%1: RS-485 mode unknown: %2\n")
                     .arg(request.node, result.before.rs485Reason)};
     if (request.rs485.action == Rs485Request::Action::Show)
-        return {0, QStringLiteral("%1: RS-485 %2\n").arg(request.node, result.after->Text()), {}};
+        return {0,
+                QCoreApplication::translate("CommandLine", "%1: RS-485 %2\n")
+                    .arg(request.node, result.after->Text()),
+                {}};
     outcome.out =
-        QStringLiteral("%1: RS-485 was %2; the kernel now holds: %3\n")
+        QCoreApplication::translate("CommandLine", "%1: RS-485 was %2; the kernel now holds: %3\n")
             .arg(request.node,
-                 result.before.rs485 ? result.before.rs485->Text() : QStringLiteral("unknown"),
+                 result.before.rs485 ? result.before.rs485->Text()
+                                     : QCoreApplication::translate("CommandLine", "unknown"),
                  result.after->Text());
     const bool wanted = request.rs485.action == Rs485Request::Action::On;
     if (result.after->Enabled() != wanted) {
         outcome.status = 1;
-        outcome.err = QStringLiteral("%1: the kernel did not take the change\n").arg(request.node);
+        outcome.err =
+            QCoreApplication::translate("CommandLine", "%1: the kernel did not take the change\n")
+                .arg(request.node);
     }
     return outcome;
 }
@@ -114,7 +121,8 @@ int RunPortsCommand(const PortsArguments& arguments) {
     const QString name = QCoreApplication::applicationName();
     const PortsValidation validation = ValidatePortsArguments(arguments);
     if (!validation.request) {
-        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, validation.error));
+        print(stderr, QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n")
+                          .arg(name, validation.error));
         return 2;
     }
     const PortsOutcome outcome = RunPortsRequest(*validation.request, PortsEnvironment::OfSystem());

@@ -10,7 +10,7 @@ set -euo pipefail
 # Building, and running on X11 or Wayland.
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libqt6printsupport6 libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
+    qt6-base-dev qt6-l10n-tools qt6-translations-l10n libqt6printsupport6 libjpeg62-turbo-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
 )
 # A virtual X screen with a window manager, driven and photographed.
 virtual_screen=(xvfb openbox xdotool wmctrl x11-utils imagemagick)

@@ -1,6 +1,7 @@
 #include "setupctrls/kitaccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -54,8 +55,12 @@ public:
             return jumper->StateText();
         if (t == QAccessible::Name && jumper->accessibleName().isEmpty()) {
             const QStringList captions = BuddyCaptions(jumper);
-            return captions.isEmpty() ? QStringLiteral("jumper")
-                                      : captions.join(QLatin1Char('/')) + QStringLiteral(" jumper");
+            //: Spoken name of a jumper drawing without a label
+            return captions.isEmpty()
+                       ? QCoreApplication::translate("KitAccessibility", "jumper")
+                       //: Spoken name of a jumper drawing; %1 is its labels as printed (X1/X4)
+                       : QCoreApplication::translate("KitAccessibility", "%1 jumper")
+                             .arg(captions.join(QLatin1Char('/')));
         }
         return QAccessibleWidget::text(t);
     }

@@ -1,5 +1,6 @@
 #include "setupctrls/kitlayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "setupctrls/board/boardhighlight.h"
@@ -37,9 +38,12 @@ QString loadPicture(QObject* component, const tk::LayoutValue& value) {
     QString problem =
         file.open(QIODevice::ReadOnly) ? picture.LoadJpeg(file.readAll()) : file.errorString();
     if (!problem.isEmpty()) {
-        tk::MessageBox(nullptr,
-                       QStringLiteral("The card photograph could not be shown: %1.").arg(problem),
-                       QStringLiteral("Setup"), tk::MB_OK | tk::MB_ICONERROR);
+        tk::MessageBox(
+            nullptr,
+            QCoreApplication::translate("KitLayout", "The card photograph could not be shown: %1.")
+                .arg(problem),
+            //: The title of the program's message boxes
+            QCoreApplication::translate("KitLayout", "Setup"), tk::MB_OK | tk::MB_ICONERROR);
         return QString();
     }
     picture.SetSource(*path);

@@ -1,6 +1,7 @@
 #include "toolkit/layoutloader.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QWidget>
@@ -58,6 +59,45 @@ const LayoutRegistry::PropertyWriter* LayoutRegistry::FindProperty(const QObject
     return findAlongClassChain(m_properties, component, property);
 }
 
+bool IsTranslatedProperty(const QString& name) {
+    static const char* const kTranslated[] = {"Caption", "Items", "Lines",
+                                              "Title",   "Marks", "CallHow"};
+    return std::find(std::begin(kTranslated), std::end(kTranslated), name) != std::end(kTranslated);
+}
+
+namespace {
+
+void CollectTexts(const LayoutNode& node, QStringList& texts) {
+    for (const LayoutProperty& p : node.properties) {
+        if (!IsTranslatedProperty(p.name))
+            continue;
+        QStringList strings;
+        if (const auto* text = std::get_if<QString>(&p.value))
+            strings << *text;
+        else if (const auto* list = std::get_if<QStringList>(&p.value))
+            strings = *list;
+        for (const QString& text : strings)
+            if (!text.isEmpty() && !texts.contains(text))
+                texts << text;
+    }
+    for (const LayoutNode& child : node.children)
+        CollectTexts(child, texts);
+}
+
+QString Translated(const QByteArray& context, const QString& text) {
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+}
+
+} // namespace
+
+QStringList TranslatedTexts(const LayoutNode& layout) {
+    QStringList texts;
+    CollectTexts(layout, texts);
+    return texts;
+}
+
 namespace {
 
 struct PendingReference {
@@ -79,6 +119,7 @@ public:
                 layout.line,
                 QStringLiteral("the layout is for %1, not %2").arg(layout.className, rootClass));
         m_root->setObjectName(layout.name);
+        m_context = layout.name.toUtf8();
         m_components.insert(layout.name, m_root);
         if (!applyProperties(m_root, layout) || !makeChildren(m_root, layout) ||
             !resolveReferences())
@@ -126,7 +167,8 @@ private:
         return true;
     }
 
-    bool applyProperty(QObject* component, const LayoutNode& node, const LayoutProperty& p) {
+    bool applyProperty(QObject* component, const LayoutNode& node, const LayoutProperty& stored) {
+        const LayoutProperty p = translated(stored);
         if (const auto* writer = m_registry.FindProperty(component, p.name)) {
             const QString problem = (*writer)(component, p.value);
             return problem.isEmpty() ||
@@ -158,6 +200,21 @@ private:
                 QStringLiteral("unknown handler %1 for %2.%3").arg(name->name, node.name, p.name));
         setter(component, *it);
         return true;
+    }
+
+    LayoutProperty translated(const LayoutProperty& p) const {
+        if (!IsTranslatedProperty(p.name))
+            return p;
+        LayoutProperty out = p;
+        if (const auto* text = std::get_if<QString>(&p.value))
+            out.value = Translated(m_context, *text);
+        else if (const auto* list = std::get_if<QStringList>(&p.value)) {
+            QStringList texts;
+            for (const QString& text : *list)
+                texts << Translated(m_context, text);
+            out.value = texts;
+        }
+        return out;
     }
 
     static bool toInt(const LayoutValue& value, int& out) {
@@ -325,6 +382,7 @@ private:
     std::vector<PendingReference> m_references;
     std::map<QWidget*, std::multimap<int, QWidget*>> m_tabOrders;
     QString m_error;
+    QByteArray m_context; // the layout root's name, the catalogue's context for its texts
 };
 
 } // namespace

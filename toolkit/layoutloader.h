@@ -39,6 +39,16 @@ private:
 // Handlers of the root component, by name.
 using LayoutHandlers = QHash<QString, TNotifyEvent>;
 
+// The properties whose strings a person reads: Caption, Items, Lines, Title, Marks, CallHow.
+// The loader passes their strings through QCoreApplication::translate, with the layout root's
+// name as the context; a string the catalogue does not hold (a name printed on the card) stays
+// as written.
+bool IsTranslatedProperty(const QString& name);
+// Every string of those properties in `layout`, in stored order, each once, empty ones left out:
+// what a catalogue may translate (lupdate cannot read a layout; the program's own list of them
+// is kept in step with this).
+QStringList TranslatedTexts(const LayoutNode& layout);
+
 // Applies a layout to `root`, whose class must be the layout root's class.
 //
 // Components are constructed in stored order and named; each receives its properties in the
@@ -47,8 +57,8 @@ using LayoutHandlers = QHash<QString, TNotifyEvent>;
 // property, enumeration value, component or handler) stops the load with a message naming it.
 //
 // Besides the components' own Qt properties, a widget understands Left, Top, Width, Height,
-// Visible and TabOrder, and a menu item Caption. Windowed children of one parent get the
-// tab order their TabOrder values give.
+// Visible and TabOrder, and a menu item Caption. Texts are translated as IsTranslatedProperty says.
+// Windowed children of one parent get the tab order their TabOrder values give.
 QString LoadLayout(const LayoutNode& layout, QObject* root, const LayoutRegistry& registry,
                    const LayoutHandlers& handlers);
 

@@ -24,16 +24,18 @@ QString names(const QList<SerialPortInfo>& ports) {
     if (out.size() <= 1)
         return out.join(QString());
     const QString last = out.takeLast();
-    return out.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    //: A list of ports: %1 all but the last, separated by commas, %2 the last one
+    return QCoreApplication::translate("InstallGuidance", "%1 and %2")
+        .arg(out.join(QStringLiteral(", ")), last);
 }
 
 // The clock jumper's position as the page's list names it.
 QString clockName(ClockChoice clock) {
-    return card::Describe(card::OptionId::Clock).EntryText(clock == ClockChoice::X4 ? 1 : 0);
+    return card::Describe(card::OptionId::Clock).DisplayEntryText(clock == ClockChoice::X4 ? 1 : 0);
 }
 
 QString optionTitle(card::OptionId option) {
-    return card::Describe(option).Title();
+    return card::Describe(option).DisplayTitle();
 }
 
 GuidanceStep note(const QString& title, const QString& text, const QStringList& commands = {}) {
@@ -48,12 +50,15 @@ void addPortsStep(const QList<SerialPortInfo>& card, const QList<SerialPortInfo>
                   Guidance& guidance) {
     if (card.isEmpty()) {
         guidance.steps << warning(
-            QStringLiteral("No port of a PCI serial card found"),
-            QStringLiteral("No serial port (ttyS) is attached to a PCI serial controller (class "
-                           "0x0700xx). Check that the card is seated and that the kernel found "
-                           "it.\n"
-                           "Other serial ports of this machine: %1.")
-                .arg(others.isEmpty() ? QStringLiteral("none") : names(others)),
+            QCoreApplication::translate("InstallGuidance", "No port of a PCI serial card found"),
+            QCoreApplication::translate(
+                "InstallGuidance",
+                "No serial port (ttyS) is attached to a PCI serial controller (class "
+                "0x0700xx). Check that the card is seated and that the kernel found "
+                "it.\n"
+                "Other serial ports of this machine: %1.")
+                .arg(others.isEmpty() ? QCoreApplication::translate("InstallGuidance", "none")
+                                      : names(others)),
             {QStringLiteral("lspci -nn | grep -i serial"),
              QStringLiteral("sudo dmesg | grep -i ttyS")});
         return;
@@ -64,16 +69,27 @@ void addPortsStep(const QList<SerialPortInfo>& card, const QList<SerialPortInfo>
     QStringList lines;
     for (auto it = byFunction.cbegin(); it != byFunction.cend(); ++it) {
         const SerialPortInfo& first = it->first();
-        lines << QStringLiteral("%1 %2 to the PCI serial card at %3 (vendor %4, device %5).")
-                     .arg(names(*it),
-                          it->size() == 1 ? QStringLiteral("belongs") : QStringLiteral("belong"),
-                          it.key(),
-                          first.pciVendor.isEmpty() ? QStringLiteral("unknown") : first.pciVendor,
-                          first.pciDevice.isEmpty() ? QStringLiteral("unknown") : first.pciDevice);
+        //: %1 one port, %2 the PCI address, %3 and %4 the vendor and device ids
+        const char* one = QT_TRANSLATE_NOOP(
+            "InstallGuidance", "%1 belongs to the PCI serial card at %2 (vendor %3, device %4).");
+        //: %1 a list of ports, %2 the PCI address, %3 and %4 the vendor and device ids
+        const char* more = QT_TRANSLATE_NOOP(
+            "InstallGuidance", "%1 belong to the PCI serial card at %2 (vendor %3, device %4).");
+        lines << QCoreApplication::translate("InstallGuidance", it->size() == 1 ? one : more)
+                     .arg(names(*it), it.key(),
+                          first.pciVendor.isEmpty()
+                              ? QCoreApplication::translate("InstallGuidance", "unknown")
+                              : first.pciVendor,
+                          first.pciDevice.isEmpty()
+                              ? QCoreApplication::translate("InstallGuidance", "unknown")
+                              : first.pciDevice);
     }
     if (!others.isEmpty())
-        lines << QStringLiteral("Other serial ports of this machine: %1.").arg(names(others));
-    guidance.steps << note(QStringLiteral("The card's ports"), lines.join(QLatin1Char('\n')));
+        lines << QCoreApplication::translate("InstallGuidance",
+                                             "Other serial ports of this machine: %1.")
+                     .arg(names(others));
+    guidance.steps << note(QCoreApplication::translate("InstallGuidance", "The card's ports"),
+                           lines.join(QLatin1Char('\n')));
 }
 
 QString setserial(const SerialPortInfo& port, qint64 baudBase) {
@@ -85,8 +101,10 @@ QString howFarOff(qint64 assumed, qint64 actual) {
     const qint64 high = std::max(assumed, actual);
     const qint64 low = std::min(assumed, actual);
     if (high % low == 0)
-        return QStringLiteral("every baud rate is off by a factor of %1").arg(high / low);
-    return QStringLiteral("every baud rate is off");
+        return QCoreApplication::translate("InstallGuidance",
+                                           "every baud rate is off by a factor of %1")
+            .arg(high / low);
+    return QCoreApplication::translate("InstallGuidance", "every baud rate is off");
 }
 
 QString udevRule(const QString& vendor, const QString& device, qint64 baudBase) {
@@ -102,9 +120,10 @@ QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInf
                                     Guidance& guidance) {
     if (clock == ClockChoice::NotChosen) {
         guidance.steps << note(
-            QStringLiteral("Clock Rate not chosen yet"),
-            QStringLiteral("Choose X1 or X4 under Clock Rate on the card page to "
-                           "check the clock the kernel assumes for each port."));
+            QCoreApplication::translate("InstallGuidance", "Clock Rate not chosen yet"),
+            QCoreApplication::translate("InstallGuidance",
+                                        "Choose X1 or X4 under Clock Rate on the card page to "
+                                        "check the clock the kernel assumes for each port."));
         return {};
     }
     const qint64 actual = clock == ClockChoice::X4 ? kX4Clock : kX1Clock;
@@ -121,33 +140,43 @@ QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInf
         toSet << port;
         if (!port.uartClock) {
             warnings << warning(
-                QStringLiteral("%1: clock unknown").arg(port.name),
-                QStringLiteral("The clock the kernel assumes for %1 could not be read (its uartclk "
-                               "file is missing or not a number). With the jumper on %2 the UART "
-                               "runs at %3 Hz; set the baud base to match:")
+                QCoreApplication::translate("InstallGuidance", "%1: clock unknown").arg(port.name),
+                QCoreApplication::translate(
+                    "InstallGuidance",
+                    "The clock the kernel assumes for %1 could not be read (its uartclk "
+                    "file is missing or not a number). With the jumper on %2 the UART "
+                    "runs at %3 Hz; set the baud base to match:")
                     .arg(port.name, jumper, grouped(actual)),
                 {setserial(port, baudBase)});
             continue;
         }
         warnings << warning(
-            QStringLiteral("%1: clock does not match the %2 jumper").arg(port.name, jumper),
-            QStringLiteral("The kernel assumes %1 Hz (baud base %2) for %3, but with the jumper on "
-                           "%4 the UART runs at %5 Hz (baud base %6): %7. Tell the kernel:")
+            QCoreApplication::translate("InstallGuidance", "%1: clock does not match the %2 jumper")
+                .arg(port.name, jumper),
+            QCoreApplication::translate(
+                "InstallGuidance",
+                "The kernel assumes %1 Hz (baud base %2) for %3, but with the jumper on "
+                "%4 the UART runs at %5 Hz (baud base %6): %7. Tell the kernel:")
                 .arg(grouped(*port.uartClock), grouped(*port.BaudBase()), port.name, jumper,
                      grouped(actual), grouped(baudBase), howFarOff(*port.uartClock, actual)),
             {setserial(port, baudBase)});
     }
     if (!toSet.isEmpty())
-        guidance.steps << note(QStringLiteral("Install setserial"),
-                               QStringLiteral("setserial tells the kernel a port's baud base; it "
-                                              "comes in Debian's setserial package."),
-                               {QStringLiteral("sudo apt-get install setserial")});
+        guidance.steps << note(
+            QCoreApplication::translate("InstallGuidance", "Install setserial"),
+            QCoreApplication::translate("InstallGuidance",
+                                        "setserial tells the kernel a port's baud base; it "
+                                        "comes in Debian's setserial package."),
+            {QStringLiteral("sudo apt-get install setserial")});
     guidance.steps << warnings;
     if (!agree.isEmpty())
         guidance.steps << note(
-            QStringLiteral("Clock Rate %1: nothing to do for %2").arg(jumper, names(agree)),
-            QStringLiteral("The kernel already assumes %1 Hz (baud base %2) for %3, as the %4 "
-                           "jumper sets.")
+            QCoreApplication::translate("InstallGuidance", "Clock Rate %1: nothing to do for %2")
+                .arg(jumper, names(agree)),
+            QCoreApplication::translate(
+                "InstallGuidance",
+                "The kernel already assumes %1 Hz (baud base %2) for %3, as the %4 "
+                "jumper sets.")
                 .arg(grouped(actual), grouped(baudBase), names(agree), jumper));
     return toSet;
 }
@@ -178,15 +207,19 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
                 .arg(clockName(clock), grouped(actual));
         guidance.udevRule =
             comment + QLatin1Char('\n') + rules.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        text = QStringLiteral("setserial lasts until the next start. This udev rule runs it "
-                              "whenever a port of the card appears; install it as %1:\n%2")
-                   .arg(QString::fromLatin1(kUdevRulePath), rules.join(QLatin1Char('\n')));
+        text =
+            QCoreApplication::translate(
+                "InstallGuidance", "setserial lasts until the next start. This udev rule runs it "
+                                   "whenever a port of the card appears; install it as %1:\n%2")
+                .arg(QString::fromLatin1(kUdevRulePath), rules.join(QLatin1Char('\n')));
     }
     if (!unmatched.isEmpty()) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += QStringLiteral("No rule can match %1: the card's vendor and device IDs could not "
-                               "be read. Run setserial after each start instead.")
+        text += QCoreApplication::translate(
+                    "InstallGuidance",
+                    "No rule can match %1: the card's vendor and device IDs could not "
+                    "be read. Run setserial after each start instead.")
                     .arg(names(unmatched));
     }
     QStringList commands;
@@ -198,7 +231,9 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
                                   .arg(QString::fromLatin1(kUdevRulePath))
                  << QStringLiteral("sudo udevadm control --reload-rules");
     }
-    guidance.steps << note(QStringLiteral("Make the baud base permanent"), text, commands);
+    guidance.steps << note(
+        QCoreApplication::translate("InstallGuidance", "Make the baud base permanent"), text,
+        commands);
 }
 
 // Where the running program is, for a udev rule to run it; its usual place without one.
@@ -237,9 +272,11 @@ void addRs485RuleStep(const QList<SerialPortInfo>& card, Guidance& guidance) {
     for (const QString& line : rules)
         install += QStringLiteral(" '%1'").arg(line);
     guidance.steps << note(
-        QStringLiteral("Make RS-485 mode permanent"),
-        QStringLiteral("RS-485 mode lasts until the next start. This udev rule sets it whenever "
-                       "a port of the card appears; install it as %1:\n%2")
+        QCoreApplication::translate("InstallGuidance", "Make RS-485 mode permanent"),
+        QCoreApplication::translate(
+            "InstallGuidance",
+            "RS-485 mode lasts until the next start. This udev rule sets it whenever "
+            "a port of the card appears; install it as %1:\n%2")
             .arg(QLatin1String(kRs485UdevRulePath), rules.join(QLatin1Char('\n'))),
         {install +
              QStringLiteral(" | sudo tee %1 >/dev/null").arg(QLatin1String(kRs485UdevRulePath)),
@@ -248,23 +285,31 @@ void addRs485RuleStep(const QList<SerialPortInfo>& card, Guidance& guidance) {
 
 void addProtocolStep(ProtocolChoice protocol, const QList<SerialPortInfo>& card,
                      Guidance& guidance) {
-    const QString which = card.isEmpty() ? QStringLiteral("each of the card's ports") : names(card);
+    const QString which =
+        card.isEmpty() ? QCoreApplication::translate("InstallGuidance", "each of the card's ports")
+                       : names(card);
     switch (protocol) {
     case ProtocolChoice::NotChosen:
-        guidance.steps << note(QStringLiteral("Communication Protocol not chosen yet"),
-                               QStringLiteral("Choose RS-485 or RS-422 on the card page to see "
-                                              "what the protocol needs."));
+        guidance.steps << note(
+            QCoreApplication::translate("InstallGuidance", "Communication Protocol not chosen yet"),
+            QCoreApplication::translate("InstallGuidance",
+                                        "Choose RS-485 or RS-422 on the card page to see "
+                                        "what the protocol needs."));
         return;
     case ProtocolChoice::Rs422:
-        guidance.steps << note(QStringLiteral("RS-422: nothing to set in Linux"),
-                               QStringLiteral("RS-422 is a four-wire, full-duplex connection: the "
-                                              "transmitter stays on and no software step is "
-                                              "needed."));
+        guidance.steps << note(
+            QCoreApplication::translate("InstallGuidance", "RS-422: nothing to set in Linux"),
+            QCoreApplication::translate("InstallGuidance",
+                                        "RS-422 is a four-wire, full-duplex connection: the "
+                                        "transmitter stays on and no software step is "
+                                        "needed."));
         return;
     case ProtocolChoice::Rs485:
         guidance.steps << note(
-            QStringLiteral("RS-485: switch the transmitter off when not sending"),
-            QStringLiteral(
+            QCoreApplication::translate("InstallGuidance",
+                                        "RS-485: switch the transmitter off when not sending"),
+            QCoreApplication::translate(
+                "InstallGuidance",
                 "RS-485 is a two-wire, half-duplex connection: the transmitter must be off while "
                 "the port is not sending. Linux configures this per port with the TIOCSRS485 "
                 "ioctl and a struct serial_rs485 whose flags hold SER_RS485_ENABLED and either "
@@ -294,39 +339,58 @@ void addAccessSteps(const QList<SerialPortInfo>& card, Guidance& guidance) {
     for (auto it = deniedByGroup.cbegin(); it != deniedByGroup.cend(); ++it) {
         const QString group = it.key().isEmpty() ? QStringLiteral("dialout") : it.key();
         guidance.steps << warning(
-            QStringLiteral("Access to %1").arg(names(*it)),
-            QStringLiteral("You cannot open %1 for reading and writing: opening it gives "
-                           "\"permission denied\". The device nodes belong to the group %2; add "
-                           "yourself to it, then log out and in again:")
+            QCoreApplication::translate("InstallGuidance", "Access to %1").arg(names(*it)),
+            QCoreApplication::translate(
+                "InstallGuidance",
+                "You cannot open %1 for reading and writing: opening it gives "
+                "\"permission denied\". The device nodes belong to the group %2; add "
+                "yourself to it, then log out and in again:")
                 .arg(names(*it), group),
             {QStringLiteral("sudo usermod -aG %1 \"$USER\"").arg(group)});
     }
     if (!noNode.isEmpty())
         guidance.steps << warning(
-            QStringLiteral("No device node for %1").arg(names(noNode)),
-            QStringLiteral("The kernel lists %1, but the device folder has no node for %2; udev "
-                           "normally makes one when a port appears.")
-                .arg(names(noNode),
-                     noNode.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+            QCoreApplication::translate("InstallGuidance", "No device node for %1")
+                .arg(names(noNode)),
+            noNode.size() == 1 ? QCoreApplication::translate(
+                                     "InstallGuidance",
+                                     "The kernel lists %1, but the device folder has no node for "
+                                     "it; udev normally makes one when a port appears.")
+                                     .arg(names(noNode))
+                               : QCoreApplication::translate(
+                                     "InstallGuidance",
+                                     "The kernel lists %1, but the device folder has no node for "
+                                     "them; udev normally makes one when a port appears.")
+                                     .arg(names(noNode)),
             {QStringLiteral("ls -l /dev/ttyS*")});
 }
 
 QString terminationLine(const QString& option, TerminationChoice choice, const QString& what) {
     if (choice == TerminationChoice::NotChosen)
-        return QStringLiteral("%1: not chosen yet.").arg(option);
-    return QStringLiteral("%1 %2: %3; hardware only, nothing to set in Linux.")
-        .arg(option, choice == TerminationChoice::On ? QStringLiteral("on") : QStringLiteral("off"),
-             what);
+        return QCoreApplication::translate("InstallGuidance", "%1: not chosen yet.").arg(option);
+    //: %1 the option (Output Termination), %2 what its jumpers do
+    if (choice == TerminationChoice::On)
+        return QCoreApplication::translate("InstallGuidance",
+                                           "%1 on: %2; hardware only, nothing to set in Linux.")
+            .arg(option, what);
+    //: %1 the option (Output Termination), %2 what its jumpers do
+    return QCoreApplication::translate("InstallGuidance",
+                                       "%1 off: %2; hardware only, nothing to set in Linux.")
+        .arg(option, what);
 }
 
 void addTerminationStep(const JumperChoices& choices, Guidance& guidance) {
     guidance.steps << note(
-        QStringLiteral("Termination"),
-        terminationLine(optionTitle(card::OptionId::OutputTermination), choices.output,
-                        QStringLiteral("the LDO jumpers terminate the line in RS-485 mode")) +
+        QCoreApplication::translate("InstallGuidance", "Termination"),
+        terminationLine(
+            optionTitle(card::OptionId::OutputTermination), choices.output,
+            QCoreApplication::translate("InstallGuidance",
+                                        "the LDO jumpers terminate the line in RS-485 mode")) +
             QLatin1Char('\n') +
-            terminationLine(optionTitle(card::OptionId::InputTermination), choices.input,
-                            QStringLiteral("the LDI jumpers terminate the input in RS-422 mode")));
+            terminationLine(
+                optionTitle(card::OptionId::InputTermination), choices.input,
+                QCoreApplication::translate("InstallGuidance",
+                                            "the LDI jumpers terminate the input in RS-422 mode")));
 }
 
 } // namespace
@@ -342,11 +406,13 @@ QString Guidance::Text() const {
     QString out;
     int number = 1;
     for (const GuidanceStep& step : steps) {
-        out += QStringLiteral("%1. %2%3\n")
+        //: A step's heading: %1 its number, %2 its title
+        out += (step.kind == GuidanceStep::Kind::Warning
+                    ? QCoreApplication::translate("InstallGuidance", "%1. Warning: %2")
+                    : QStringLiteral("%1. %2"))
                    .arg(number++)
-                   .arg(step.kind == GuidanceStep::Kind::Warning ? QStringLiteral("Warning: ")
-                                                                 : QString(),
-                        step.title);
+                   .arg(step.title) +
+               QLatin1Char('\n');
         for (const QString& line : step.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out += QStringLiteral("   ") + line + QLatin1Char('\n');
         for (const QString& command : step.commands)

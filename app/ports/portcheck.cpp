@@ -1,5 +1,6 @@
 #include "app/ports/portcheck.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <linux/serial.h>
 
@@ -33,7 +34,8 @@ CheckItem item(CheckItem::Subject subject, Verdict verdict, const QString& detai
 QString spdEffect(const SerialSettings& serial) {
     const int spd = serial.flags & ASYNC_SPD_MASK;
     const auto gets = [](const char* flag, qint64 rate) {
-        return QStringLiteral("%1 is set: a program asking for %2 baud gets %3")
+        return QCoreApplication::translate("PortCheck",
+                                           "%1 is set: a program asking for %2 baud gets %3")
             .arg(QLatin1String(flag), grouped(kSpdBaud), grouped(rate));
     };
     switch (spd) {
@@ -50,9 +52,9 @@ QString spdEffect(const SerialSettings& serial) {
     case ASYNC_SPD_CUST:
         if (serial.customDivisor > 0)
             return gets("spd_cust", serial.baudBase / serial.customDivisor);
-        return QStringLiteral("spd_cust is set without a custom divisor");
+        return QCoreApplication::translate("PortCheck", "spd_cust is set without a custom divisor");
     default:
-        return QStringLiteral("an unknown spd_* flag is set");
+        return QCoreApplication::translate("PortCheck", "an unknown spd_* flag is set");
     }
 }
 
@@ -60,39 +62,44 @@ CheckItem checkClock(ClockChoice clock, const SerialPortInfo& port,
                      const std::optional<PortReading>& reading) {
     using S = CheckItem::Subject;
     if (clock == ClockChoice::NotChosen)
-        return item(S::Clock, Verdict::CannotTell, QStringLiteral("Clock Rate not chosen"));
+        return item(S::Clock, Verdict::CannotTell,
+                    QCoreApplication::translate("PortCheck", "Clock Rate not chosen"));
     if (reading && !reading->Ok())
         return item(S::Clock, Verdict::CannotTell,
                     QStringLiteral("%1: %2").arg(port.nodePath, reading->reason));
     const qint64 wanted = wantedBaudBase(clock);
     std::optional<qint64> kernel;
-    QString source = QStringLiteral("the kernel");
+    QString source = QCoreApplication::translate("PortCheck", "the kernel");
     if (reading) {
         kernel = reading->serial.baudBase;
     } else if (port.BaudBase()) {
         kernel = port.BaudBase();
-        source = QStringLiteral("sysfs (the port was not opened)");
+        source = QCoreApplication::translate("PortCheck", "sysfs (the port was not opened)");
     }
     if (!kernel)
         return item(S::Clock, Verdict::CannotTell,
-                    QStringLiteral("the clock the kernel assumes could not be read (uartclk)"));
+                    QCoreApplication::translate(
+                        "PortCheck", "the clock the kernel assumes could not be read (uartclk)"));
     const QString setserial = QStringLiteral("sudo setserial %1 baud_base %2").arg(port.nodePath);
     if (*kernel != wanted)
         return item(S::Clock, Verdict::DoesNotMatch,
-                    QStringLiteral("baud base %1 in %2, but the %3 jumper gives %4")
+                    QCoreApplication::translate("PortCheck",
+                                                "baud base %1 in %2, but the %3 jumper gives %4")
                         .arg(grouped(*kernel), source, jumperName(clock), grouped(wanted)),
                     setserial.arg(wanted));
     if (reading) {
         const QString spd = spdEffect(reading->serial);
         if (!spd.isEmpty())
             return item(S::Clock, Verdict::DoesNotMatch,
-                        QStringLiteral("baud base %1 as the %2 jumper gives, but %3")
+                        QCoreApplication::translate("PortCheck",
+                                                    "baud base %1 as the %2 jumper gives, but %3")
                             .arg(grouped(wanted), jumperName(clock), spd),
                         QStringLiteral("sudo setserial %1 spd_normal").arg(port.nodePath));
     }
-    return item(S::Clock, Verdict::Matches,
-                QStringLiteral("baud base %1 in %2, as the %3 jumper gives")
-                    .arg(grouped(wanted), source, jumperName(clock)));
+    return item(
+        S::Clock, Verdict::Matches,
+        QCoreApplication::translate("PortCheck", "baud base %1 in %2, as the %3 jumper gives")
+            .arg(grouped(wanted), source, jumperName(clock)));
 }
 
 std::optional<CheckItem> checkRs485(ProtocolChoice protocol, const SerialPortInfo& port,
@@ -102,21 +109,25 @@ std::optional<CheckItem> checkRs485(ProtocolChoice protocol, const SerialPortInf
         return std::nullopt; // nothing to set in Linux
     if (protocol == ProtocolChoice::NotChosen)
         return item(S::Rs485Mode, Verdict::CannotTell,
-                    QStringLiteral("Communication Protocol not chosen"));
+                    QCoreApplication::translate("PortCheck", "Communication Protocol not chosen"));
     if (!reading)
         return item(S::Rs485Mode, Verdict::CannotTell,
-                    QStringLiteral("RS-485 mode not read: the port was not opened"));
+                    QCoreApplication::translate("PortCheck",
+                                                "RS-485 mode not read: the port was not opened"));
     if (!reading->Ok())
         return item(S::Rs485Mode, Verdict::CannotTell,
                     QStringLiteral("%1: %2").arg(port.nodePath, reading->reason));
     if (!reading->rs485)
         return item(S::Rs485Mode, Verdict::CannotTell,
-                    QStringLiteral("RS-485 mode unknown: %1").arg(reading->rs485Reason));
+                    QCoreApplication::translate("PortCheck", "RS-485 mode unknown: %1")
+                        .arg(reading->rs485Reason));
     if (!reading->rs485->Enabled())
-        return item(S::Rs485Mode, Verdict::DoesNotMatch, QStringLiteral("RS-485 mode is off"),
+        return item(S::Rs485Mode, Verdict::DoesNotMatch,
+                    QCoreApplication::translate("PortCheck", "RS-485 mode is off"),
                     Rs485OnCommand(port.nodePath));
-    return item(S::Rs485Mode, Verdict::Matches,
-                QStringLiteral("RS-485 mode %1").arg(reading->rs485->Text()));
+    return item(
+        S::Rs485Mode, Verdict::Matches,
+        QCoreApplication::translate("PortCheck", "RS-485 mode %1").arg(reading->rs485->Text()));
 }
 
 Verdict combine(Verdict a, Verdict b) {
@@ -132,8 +143,9 @@ void checkCardPort(PortCheck& check, const QList<JumperChoices>& choicesByPort,
     if (reader)
         check.reading = reader(check.port);
     if (choicesByPort.isEmpty()) {
-        check.items << item(CheckItem::Subject::Clock, Verdict::CannotTell,
-                            QStringLiteral("no recorded choices to compare with"));
+        check.items << item(
+            CheckItem::Subject::Clock, Verdict::CannotTell,
+            QCoreApplication::translate("PortCheck", "no recorded choices to compare with"));
         return;
     }
     check.choices = choicesByPort.value(check.cardPort - 1, choicesByPort.last());
@@ -148,17 +160,26 @@ void checkCardPort(PortCheck& check, const QList<JumperChoices>& choicesByPort,
 QString VerdictText(Verdict verdict) {
     switch (verdict) {
     case Verdict::Matches:
-        return QStringLiteral("matches");
+        return QCoreApplication::translate("PortCheck", "matches");
     case Verdict::DoesNotMatch:
-        return QStringLiteral("does not match");
+        return QCoreApplication::translate("PortCheck", "does not match");
     case Verdict::CannotTell:
         break;
     }
-    return QStringLiteral("cannot tell");
+    return QCoreApplication::translate("PortCheck", "cannot tell");
 }
 
+// The report's key for a verdict: the same in every language.
 QString VerdictKey(Verdict verdict) {
-    return VerdictText(verdict).replace(QLatin1Char(' '), QLatin1Char('-'));
+    switch (verdict) {
+    case Verdict::Matches:
+        return QStringLiteral("matches");
+    case Verdict::DoesNotMatch:
+        return QStringLiteral("does-not-match");
+    case Verdict::CannotTell:
+        break;
+    }
+    return QStringLiteral("cannot-tell");
 }
 
 QString SubjectKey(CheckItem::Subject subject) {
@@ -218,9 +239,11 @@ CheckReport CheckPorts(const PortScan& scan, const QList<JumperChoices>& choices
     }
     if (!scan.error.isEmpty())
         report.machineReason =
-            QStringLiteral("the serial ports could not be listed: %1").arg(scan.error);
+            QCoreApplication::translate("PortCheck", "the serial ports could not be listed: %1")
+                .arg(scan.error);
     else if (cardPorts == 0)
-        report.machineReason = QStringLiteral("no port of a PCI serial card found");
+        report.machineReason =
+            QCoreApplication::translate("PortCheck", "no port of a PCI serial card found");
     if (!report.machineReason.isEmpty()) {
         report.reasons.prepend(report.machineReason);
         verdict = combine(verdict, Verdict::CannotTell);

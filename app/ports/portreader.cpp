@@ -1,5 +1,6 @@
 #include "app/ports/portreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
@@ -44,19 +45,22 @@ bool checkNode(PortDevice& device, const QByteArray& path, PortReading& reading)
     struct stat info {};
     if (const int error = device.LinkStat(path, info); error != 0) {
         fail(reading, error == -ENOENT ? PortFailure::NoNode : PortFailure::Other,
-             error == -ENOENT ? QStringLiteral("no such node") : errnoText(-error));
+             error == -ENOENT ? QCoreApplication::translate("PortReader", "no such node")
+                              : errnoText(-error));
         return false;
     }
     const bool link = S_ISLNK(info.st_mode);
     if (link && device.Stat(path, info) != 0) {
-        fail(reading, PortFailure::NoNode, QStringLiteral("a link that leads nowhere"));
+        fail(reading, PortFailure::NoNode,
+             QCoreApplication::translate("PortReader", "a link that leads nowhere"));
         return false;
     }
     if (!S_ISCHR(info.st_mode)) {
         fail(reading, PortFailure::NotCharacterDevice,
-             link ? QStringLiteral("a link to something other than a character device, not "
-                                   "followed")
-                  : QStringLiteral("not a character device"));
+             link ? QCoreApplication::translate(
+                        "PortReader", "a link to something other than a character device, not "
+                                      "followed")
+                  : QCoreApplication::translate("PortReader", "not a character device"));
         return false;
     }
     return true;
@@ -70,7 +74,9 @@ public:
         : m_device(device) {
         if (!IsPortNode(node, access.devRoot)) {
             fail(reading, PortFailure::NotAPortName,
-                 QStringLiteral("only %1/ttyS followed by a number is opened").arg(access.devRoot));
+                 QCoreApplication::translate("PortReader",
+                                             "only %1/ttyS followed by a number is opened")
+                     .arg(access.devRoot));
             return;
         }
         const QByteArray path = QFile::encodeName(node);
@@ -109,19 +115,23 @@ private:
         case EPERM:
             fail(reading, PortFailure::PermissionDenied,
                  m_device.Stat(path, info) == 0
-                     ? QStringLiteral("permission denied (the node belongs to the group %1)")
+                     ? QCoreApplication::translate(
+                           "PortReader", "permission denied (the node belongs to the group %1)")
                            .arg(groupName(info.st_gid))
-                     : QStringLiteral("permission denied"));
+                     : QCoreApplication::translate("PortReader", "permission denied"));
             return;
         case EBUSY:
             fail(reading, PortFailure::Busy,
-                 QStringLiteral("busy: another program holds it open for itself"));
+                 QCoreApplication::translate("PortReader",
+                                             "busy: another program holds it open for itself"));
             return;
         case ENOENT:
-            fail(reading, PortFailure::NoNode, QStringLiteral("the node vanished"));
+            fail(reading, PortFailure::NoNode,
+                 QCoreApplication::translate("PortReader", "the node vanished"));
             return;
         case EINTR:
-            fail(reading, PortFailure::Interrupted, QStringLiteral("opening it was interrupted"));
+            fail(reading, PortFailure::Interrupted,
+                 QCoreApplication::translate("PortReader", "opening it was interrupted"));
             return;
         default:
             fail(reading, PortFailure::Other, errnoText(error));
@@ -132,14 +142,15 @@ private:
         struct stat info {};
         if (m_device.FileStat(m_fd, info) != 0 || !S_ISCHR(info.st_mode)) {
             fail(reading, PortFailure::NotCharacterDevice,
-                 QStringLiteral("not a character device"));
+                 QCoreApplication::translate("PortReader", "not a character device"));
             return;
         }
         const QString device =
             QStringLiteral("%1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
         if (!access.expectedDevice.isEmpty() && device != access.expectedDevice)
             fail(reading, PortFailure::DeviceMismatch,
-                 QStringLiteral("the node is device %1, but sysfs lists the port as %2")
+                 QCoreApplication::translate(
+                     "PortReader", "the node is device %1, but sysfs lists the port as %2")
                      .arg(device, access.expectedDevice));
     }
 
@@ -151,14 +162,16 @@ void readSettings(OpenedPort& port, PortReading& reading) {
     termios modes{};
     if (const int error = port.Control(TCGETS, &modes); error != 0) {
         fail(reading, error == -ENOTTY ? PortFailure::NotATty : PortFailure::Other,
-             error == -ENOTTY ? QStringLiteral("not a terminal") : errnoText(-error));
+             error == -ENOTTY ? QCoreApplication::translate("PortReader", "not a terminal")
+                              : errnoText(-error));
         return;
     }
     serial_struct serial{};
     if (const int error = port.Control(TIOCGSERIAL, &serial); error != 0) {
         const bool notSerial = error == -ENOTTY || error == -EINVAL;
         fail(reading, notSerial ? PortFailure::NotASerialPort : PortFailure::Other,
-             notSerial ? QStringLiteral("not a serial port") : errnoText(-error));
+             notSerial ? QCoreApplication::translate("PortReader", "not a serial port")
+                       : errnoText(-error));
         return;
     }
     reading.serial = {serial.type,  serial.line,      serial.port,          serial.irq,
@@ -166,7 +179,8 @@ void readSettings(OpenedPort& port, PortReading& reading) {
     serial_rs485 rs485{};
     if (const int error = port.Control(TIOCGRS485, &rs485); error != 0) {
         reading.rs485Reason = error == -ENOTTY
-                                  ? QStringLiteral("the driver does not report an RS-485 mode")
+                                  ? QCoreApplication::translate(
+                                        "PortReader", "the driver does not report an RS-485 mode")
                                   : errnoText(-error);
         return;
     }
@@ -239,16 +253,20 @@ Rs485Outcome ApplyRs485(const QString& node, const Rs485Request& request,
     wanted.delay_rts_after_send = settings.delayAfter;
     if (const int error = port.Control(TIOCSRS485, &wanted); error != 0) {
         outcome.failure = error == -ENOTTY ? PortFailure::NoRs485Support : PortFailure::Other;
-        outcome.reason = error == -ENOTTY
-                             ? QStringLiteral("the driver has no RS-485 support (TIOCSRS485: %1)")
-                                   .arg(errnoText(ENOTTY))
-                             : QStringLiteral("TIOCSRS485: %1").arg(errnoText(-error));
+        outcome.reason =
+            error == -ENOTTY
+                ? QCoreApplication::translate("PortReader",
+                                              "the driver has no RS-485 support (TIOCSRS485: %1)")
+                      .arg(errnoText(ENOTTY))
+                : QCoreApplication::translate("PortReader", "TIOCSRS485: %1")
+                      .arg(errnoText(-error));
         return outcome;
     }
     serial_rs485 now{};
     if (const int error = port.Control(TIOCGRS485, &now); error != 0) {
         outcome.failure = PortFailure::Other;
-        outcome.reason = QStringLiteral("reading the mode back: %1").arg(errnoText(-error));
+        outcome.reason = QCoreApplication::translate("PortReader", "reading the mode back: %1")
+                             .arg(errnoText(-error));
         return outcome;
     }
     outcome.after = Rs485Settings{now.flags, now.delay_rts_before_send, now.delay_rts_after_send};

@@ -1,5 +1,6 @@
 #include "app/ports/portreport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -73,35 +74,42 @@ QString accessKey(const SerialPortInfo& port) {
 
 QString choicesText(const ReportChoices& choices) {
     if (choices.source == ReportChoices::Source::None)
-        return QStringLiteral("Choices: none recorded (mark the ports in the configuration sheet, "
-                              "or give --clock and --protocol)");
+        return QCoreApplication::translate(
+            "PortsReport", "Choices: none recorded (mark the ports in the configuration sheet, "
+                           "or give --clock and --protocol)");
     QStringList ports;
     int number = 1;
     for (const JumperChoices& one : choices.byPort) {
         const QString clock = clockKey(one.clock);
         const QString protocol = protocolKey(one.protocol);
         ports << QStringLiteral("%1%2 %3").arg(
-            choices.byPort.size() > 1 ? QStringLiteral("port %1: ").arg(number++) : QString(),
-            clock.isEmpty() ? QStringLiteral("clock not chosen") : clock,
-            protocol.isEmpty() ? QStringLiteral("protocol not chosen") : protocol);
+            choices.byPort.size() > 1
+                ? QCoreApplication::translate("PortsReport", "port %1: ").arg(number++)
+                : QString(),
+            clock.isEmpty() ? QCoreApplication::translate("PortsReport", "clock not chosen")
+                            : clock,
+            protocol.isEmpty() ? QCoreApplication::translate("PortsReport", "protocol not chosen")
+                               : protocol);
     }
-    return QStringLiteral("Choices (%1): %2")
+    return QCoreApplication::translate("PortsReport", "Choices (%1): %2")
         .arg(choices.source == ReportChoices::Source::Record
-                 ? QStringLiteral("the configuration sheet's record")
-                 : QStringLiteral("the command line"),
+                 ? QCoreApplication::translate("PortsReport", "the configuration sheet's record")
+                 : QCoreApplication::translate("PortsReport", "the command line"),
              ports.join(QStringLiteral("; ")));
 }
 
 QString kernelText(const PortCheck& check) {
     if (!check.reading)
-        return QStringLiteral("not opened");
+        return QCoreApplication::translate("PortsReport", "not opened");
     if (!check.reading->Ok())
-        return QStringLiteral("not read: %1").arg(check.reading->reason);
+        return QCoreApplication::translate("PortsReport", "not read: %1")
+            .arg(check.reading->reason);
     const PortReading& reading = *check.reading;
-    return QStringLiteral("baud base %1, RS-485 %2")
+    return QCoreApplication::translate("PortsReport", "baud base %1, RS-485 %2")
         .arg(grouped(reading.serial.baudBase),
              reading.rs485 ? reading.rs485->Text()
-                           : QStringLiteral("unknown (%1)").arg(reading.rs485Reason));
+                           : QCoreApplication::translate("PortsReport", "unknown (%1)")
+                                 .arg(reading.rs485Reason));
 }
 
 QString itemLines(const PortCheck& check) {
@@ -111,7 +119,7 @@ QString itemLines(const PortCheck& check) {
                    .arg(check.port.name, SubjectKey(one.subject), VerdictText(one.verdict),
                         one.detail);
         if (!one.command.isEmpty())
-            out += QStringLiteral("    fix: %1\n").arg(one.command);
+            out += QCoreApplication::translate("PortsReport", "    fix: %1\n").arg(one.command);
     }
     return out;
 }
@@ -122,23 +130,31 @@ QString resultLines(const CheckReport& report, const QString& status) {
     QString out;
     if (!report.machineReason.isEmpty())
         out += QStringLiteral("  %1\n").arg(report.machineReason);
-    return out + QStringLiteral("Result: %1 (%2 %3)\n")
+    return out + QCoreApplication::translate("PortsReport", "Result: %1 (%2 %3)\n")
                      .arg(VerdictText(report.verdict), status)
                      .arg(report.ExitStatus());
 }
 
 QString portLine(const SerialPortInfo& port, int cardPort) {
-    QString parent = port.parent == PortParent::Legacy ? QStringLiteral("the motherboard (legacy)")
-                                                       : parentKey(port.parent);
+    QString parent = port.parent == PortParent::Legacy
+                         ? QCoreApplication::translate("PortsReport", "the motherboard (legacy)")
+                         : parentKey(port.parent);
     if (port.parent == PortParent::Pci)
-        parent = QStringLiteral("PCI %1 (%2:%3, class %4)")
+        parent = QCoreApplication::translate("PortsReport", "PCI %1 (%2:%3, class %4)")
                      .arg(port.pciAddress, port.pciVendor, port.pciDevice, port.pciClass);
-    return QStringLiteral("%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8\n")
+    return QCoreApplication::translate(
+               "PortsReport", "%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8\n")
         .arg(port.name, port.nodePath,
-             cardPort > 0 ? QStringLiteral(" (the card's port %1)").arg(cardPort) : QString(),
-             parent, port.uartClock ? grouped(*port.uartClock) : QStringLiteral("unknown"),
-             port.BaudBase() ? grouped(*port.BaudBase()) : QStringLiteral("unknown"),
-             port.nodeGroup.isEmpty() ? QStringLiteral("unknown") : port.nodeGroup,
+             cardPort > 0
+                 ? QCoreApplication::translate("PortsReport", " (the card's port %1)").arg(cardPort)
+                 : QString(),
+             parent,
+             port.uartClock ? grouped(*port.uartClock)
+                            : QCoreApplication::translate("PortsReport", "unknown"),
+             port.BaudBase() ? grouped(*port.BaudBase())
+                             : QCoreApplication::translate("PortsReport", "unknown"),
+             port.nodeGroup.isEmpty() ? QCoreApplication::translate("PortsReport", "unknown")
+                                      : port.nodeGroup,
              accessKey(port));
 }
 
@@ -203,26 +219,30 @@ QString PortsReportText(const PortScan& scan, const CheckReport& report,
                         const ReportChoices& choices) {
     QString out;
     if (!scan.error.isEmpty())
-        out += QStringLiteral("The serial ports could not be listed: %1\n").arg(scan.error);
+        out +=
+            QCoreApplication::translate("PortsReport", "The serial ports could not be listed: %1\n")
+                .arg(scan.error);
     for (const PortCheck& check : report.ports) {
         out += portLine(check.port, check.cardPort);
         if (check.cardPort > 0)
-            out += QStringLiteral("  kernel: %1\n").arg(kernelText(check));
+            out +=
+                QCoreApplication::translate("PortsReport", "  kernel: %1\n").arg(kernelText(check));
         out += itemLines(check);
         for (const QString& fact : check.port.unread)
-            out += QStringLiteral("  not read: %1\n").arg(fact);
+            out += QCoreApplication::translate("PortsReport", "  not read: %1\n").arg(fact);
     }
     if (scan.error.isEmpty() && scan.ports.isEmpty())
-        out += QStringLiteral("No serial port with a UART found.\n");
+        out += QCoreApplication::translate("PortsReport", "No serial port with a UART found.\n");
     out += choicesText(choices) + QLatin1Char('\n');
-    return out + resultLines(report, QStringLiteral("--check exits with"));
+    return out +
+           resultLines(report, QCoreApplication::translate("PortsReport", "--check exits with"));
 }
 
 QString CheckReportText(const CheckReport& report, const ReportChoices& choices) {
     QString out = choicesText(choices) + QLatin1Char('\n');
     for (const PortCheck& check : report.ports)
         out += itemLines(check);
-    return out + resultLines(report, QStringLiteral("exit status"));
+    return out + resultLines(report, QCoreApplication::translate("PortsReport", "exit status"));
 }
 
 QJsonObject PortsReportJson(const PortScan& scan, const CheckReport& report,

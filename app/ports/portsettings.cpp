@@ -1,5 +1,6 @@
 #include "app/ports/portsettings.h"
 
+#include <QCoreApplication>
 #include <linux/serial.h>
 
 namespace linuxports {
@@ -18,13 +19,14 @@ bool Rs485Settings::RtsAfterSend() const {
 
 QString Rs485Settings::Text() const {
     if (!Enabled())
-        return QStringLiteral("off");
-    QString rts = QStringLiteral("RTS unchanged while sending");
+        return QCoreApplication::translate("PortSettings", "off");
+    QString rts = QCoreApplication::translate("PortSettings", "RTS unchanged while sending");
     if (RtsOnSend())
-        rts = QStringLiteral("RTS high while sending");
+        rts = QCoreApplication::translate("PortSettings", "RTS high while sending");
     else if (RtsAfterSend())
-        rts = QStringLiteral("RTS high after sending");
-    return QStringLiteral("on, %1, delays %2 ms before and %3 ms after")
+        rts = QCoreApplication::translate("PortSettings", "RTS high after sending");
+    return QCoreApplication::translate("PortSettings",
+                                       "on, %1, delays %2 ms before and %3 ms after")
         .arg(rts)
         .arg(delayBefore)
         .arg(delayAfter);

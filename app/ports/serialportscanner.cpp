@@ -1,6 +1,7 @@
 #include "app/ports/serialportscanner.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -78,7 +79,8 @@ std::optional<QByteArray> readAttribute(const Folder& folder, const char* name,
     }
     if (fd < 0) {
         if (unread != nullptr && (!S_ISREG(info.st_mode) || info.st_size > kMaxAttributeSize))
-            *unread << QStringLiteral("%1: not a file").arg(QLatin1String(name));
+            *unread << QCoreApplication::translate("PortScanner", "%1: not a file")
+                           .arg(QLatin1String(name));
         return std::nullopt;
     }
     char buffer[kAttributeBytes];
@@ -150,7 +152,7 @@ private:
 };
 
 QString outsideNote(const char* link, const QByteArray& root) {
-    return QStringLiteral("%1: leads out of %2, not followed")
+    return QCoreApplication::translate("PortScanner", "%1: leads out of %2, not followed")
         .arg(QLatin1String(link), QFile::decodeName(root));
 }
 
@@ -264,7 +266,7 @@ PortScan ScanSerialPorts(const QString& sysfsRoot, const QString& devRoot) {
     const QByteArray classPath = QFile::encodeName(classDir);
     DIR* dir = ::opendir(classPath.constData());
     if (dir == nullptr) {
-        scan.error = QStringLiteral("%1 cannot be read: %2")
+        scan.error = QCoreApplication::translate("PortScanner", "%1 cannot be read: %2")
                          .arg(classDir, QString::fromLocal8Bit(std::strerror(errno)));
         return scan;
     }

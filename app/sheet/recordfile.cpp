@@ -1,5 +1,6 @@
 #include "app/sheet/recordfile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cstring>
 #include <map>
@@ -167,15 +168,15 @@ ParsedRecord refusal(ParsedRecord::Outcome outcome, const QString& reason) {
     return parsed;
 }
 
+// `what` is one of the sentences below, marked for translation.
 ParsedRecord foreignLine(int line, const char* what) {
     return refusal(ParsedRecord::Outcome::Foreign,
-                   QStringLiteral("it holds %1 this program never writes (line %2)")
-                       .arg(QLatin1String(what))
-                       .arg(line));
+                   QCoreApplication::translate("SheetRecord", what).arg(line));
 }
 
 ParsedRecord damage(const QString& what) {
-    return refusal(ParsedRecord::Outcome::Damaged, QStringLiteral("it is damaged (%1)").arg(what));
+    return refusal(ParsedRecord::Outcome::Damaged,
+                   QCoreApplication::translate("SheetRecord", "it is damaged (%1)").arg(what));
 }
 
 bool isKey(const QByteArray& key) {
@@ -189,7 +190,7 @@ bool isKey(const QByteArray& key) {
 // Sections and their decoded values; a refusal when a line is not one the writer writes.
 std::optional<ParsedRecord> readLines(const QByteArray& bytes, Reading& reading) {
     if (!bytes.endsWith('\n'))
-        return damage(QStringLiteral("it ends within a line"));
+        return damage(QCoreApplication::translate("SheetRecord", "it ends within a line"));
     QByteArray section;
     const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
     for (int n = 1; n <= lines.size(); ++n) {
@@ -199,7 +200,8 @@ std::optional<ParsedRecord> readLines(const QByteArray& bytes, Reading& reading)
         if (line.startsWith('[') && line.endsWith(']') && isKey(line.mid(1, line.size() - 2))) {
             section = line.mid(1, line.size() - 2);
             if (!reading.sections.try_emplace(section).second)
-                return damage(QStringLiteral("line %1 repeats a section").arg(n));
+                return damage(
+                    QCoreApplication::translate("SheetRecord", "line %1 repeats a section").arg(n));
             reading.lines[section] = n;
             continue;
         }
@@ -207,14 +209,18 @@ std::optional<ParsedRecord> readLines(const QByteArray& bytes, Reading& reading)
         const QByteArray key = line.left(equals);
         if (section.isEmpty() || equals < 0 || !isKey(key))
             return refusal(ParsedRecord::Outcome::Foreign,
-                           QStringLiteral("it is not a settings file this program wrote "
-                                          "(line %1)")
+                           QCoreApplication::translate(
+                               "SheetRecord", "it is not a settings file this program wrote "
+                                              "(line %1)")
                                .arg(n));
         const std::optional<QString> value = DecodeValue(line.mid(equals + 1));
         if (!value)
-            return foreignLine(n, "values");
+            return foreignLine(
+                n, QT_TRANSLATE_NOOP("SheetRecord",
+                                     "it holds values this program never writes (line %1)"));
         if (!reading.sections[section].emplace(key, *value).second)
-            return damage(QStringLiteral("line %1 repeats an entry").arg(n));
+            return damage(
+                QCoreApplication::translate("SheetRecord", "line %1 repeats an entry").arg(n));
         reading.lines[section + '/' + key] = n;
     }
     return std::nullopt;
@@ -225,7 +231,10 @@ std::optional<ParsedRecord> unexpectedEntry(const Reading& reading, const QByteA
                                             const QList<QByteArray>& expected) {
     for (const auto& [key, value] : reading.sections.at(name))
         if (!expected.contains(key))
-            return foreignLine(reading.lines.at(name + '/' + key), "entries");
+            return foreignLine(
+                reading.lines.at(name + '/' + key),
+                QT_TRANSLATE_NOOP("SheetRecord",
+                                  "it holds entries this program never writes (line %1)"));
     return std::nullopt;
 }
 
@@ -233,10 +242,12 @@ std::optional<ParsedRecord> readChoices(const Section& section, int port, PortMa
                                         QList<QByteArray>& keys) {
     const auto size = section.find(kSize);
     if (size == section.end())
-        return damage(QStringLiteral("port %1's choices are missing").arg(port + 1));
+        return damage(QCoreApplication::translate("SheetRecord", "port %1's choices are missing")
+                          .arg(port + 1));
     const std::optional<int> count = readCount(size->second);
     if (!count || *count == 0)
-        return damage(QStringLiteral("port %1 has no choices").arg(port + 1));
+        return damage(
+            QCoreApplication::translate("SheetRecord", "port %1 has no choices").arg(port + 1));
     keys << kSize;
     // Entry by entry, up to the first the file lacks: the count may claim billions.
     for (int i = 0; i < *count; ++i) {
@@ -248,11 +259,14 @@ std::optional<ParsedRecord> readChoices(const Section& section, int port, PortMa
         if (title == section.end() || text == section.end() || !number || title->second.isEmpty() ||
             text->second.isEmpty())
             return damage(
-                QStringLiteral("port %1's choice %2 is incomplete").arg(port + 1).arg(i + 1));
+                QCoreApplication::translate("SheetRecord", "port %1's choice %2 is incomplete")
+                    .arg(port + 1)
+                    .arg(i + 1));
         const std::optional<CardChoice> choice =
             CardChoiceFromRecord(title->second, *number, text->second);
         if (!choice)
-            return damage(QStringLiteral("port %1's choice %2 is not one of this card's")
+            return damage(QCoreApplication::translate(
+                              "SheetRecord", "port %1's choice %2 is not one of this card's")
                               .arg(port + 1)
                               .arg(i + 1));
         mark.choices << *choice;
@@ -265,24 +279,29 @@ std::optional<ParsedRecord> readPort(const Reading& reading, int port, PortMark&
     const QByteArray name = portSection(port);
     const auto found = reading.sections.find(name);
     if (found == reading.sections.end())
-        return damage(QStringLiteral("port %1 is missing").arg(port + 1));
+        return damage(
+            QCoreApplication::translate("SheetRecord", "port %1 is missing").arg(port + 1));
     const Section& section = found->second;
     const auto marked = section.find(kMarked);
     if (marked == section.end())
-        return damage(QStringLiteral("port %1's mark is missing").arg(port + 1));
-    if (marked->second != QLatin1String("true") && marked->second != QLatin1String("false"))
         return damage(
-            QStringLiteral("port %1's mark reads \"%2\"").arg(port + 1).arg(marked->second));
+            QCoreApplication::translate("SheetRecord", "port %1's mark is missing").arg(port + 1));
+    if (marked->second != QLatin1String("true") && marked->second != QLatin1String("false"))
+        return damage(QCoreApplication::translate("SheetRecord", "port %1's mark reads \"%2\"")
+                          .arg(port + 1)
+                          .arg(marked->second));
     QList<QByteArray> keys{kMarked};
     mark.marked = marked->second == QLatin1String("true");
     if (mark.marked) {
         const auto date = section.find(kDate);
         if (date == section.end())
-            return damage(QStringLiteral("port %1's date is missing").arg(port + 1));
+            return damage(QCoreApplication::translate("SheetRecord", "port %1's date is missing")
+                              .arg(port + 1));
         mark.date = QDateTime::fromString(date->second, Qt::ISODateWithMs).toUTC();
         if (!mark.date.isValid() || mark.date.toString(Qt::ISODateWithMs) != date->second)
-            return damage(
-                QStringLiteral("port %1's date reads \"%2\"").arg(port + 1).arg(date->second));
+            return damage(QCoreApplication::translate("SheetRecord", "port %1's date reads \"%2\"")
+                              .arg(port + 1)
+                              .arg(date->second));
         keys << kDate;
         if (std::optional<ParsedRecord> refused = readChoices(section, port, mark, keys))
             return refused;
@@ -345,8 +364,9 @@ QByteArray FormatRecord(const SheetRecord& record) {
 }
 
 ParsedRecord ParseRecord(const QByteArray& bytes) {
-    const ParsedRecord noRecord = refusal(ParsedRecord::Outcome::NoRecord,
-                                          QStringLiteral("it holds no record of this program"));
+    const ParsedRecord noRecord =
+        refusal(ParsedRecord::Outcome::NoRecord,
+                QCoreApplication::translate("SheetRecord", "it holds no record of this program"));
     if (bytes.isEmpty())
         return noRecord;
     Reading reading;
@@ -360,14 +380,18 @@ ParsedRecord ParseRecord(const QByteArray& bytes) {
         return noRecord;
     if (*version > RecordStore::kFormatVersion)
         return refusal(ParsedRecord::Outcome::Newer,
-                       QStringLiteral("it was written by a newer version of this program "
-                                      "(format %1)")
+                       QCoreApplication::translate(
+                           "SheetRecord", "it was written by a newer version of this program "
+                                          "(format %1)")
                            .arg(*version));
     if (std::optional<ParsedRecord> refused = unexpectedEntry(reading, kGeneral, {kVersion}))
         return *refused;
     for (const auto& [name, section] : reading.sections)
         if (name != kGeneral && !isPortSection(name))
-            return foreignLine(reading.lines.at(name), "sections");
+            return foreignLine(
+                reading.lines.at(name),
+                QT_TRANSLATE_NOOP("SheetRecord",
+                                  "it holds sections this program never writes (line %1)"));
     ParsedRecord parsed;
     for (int port = 0; port < kPortCount; ++port)
         if (std::optional<ParsedRecord> refused =

@@ -1,5 +1,6 @@
 #include "app/sheet/safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -22,16 +23,17 @@ QString systemError(int error) {
 
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        //: What a file name turned out to be; goes into "it is %1, not a regular file"
+        return QCoreApplication::translate("SheetRecord", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("SheetRecord", "a FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("SheetRecord", "a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("SheetRecord", "a socket");
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("SheetRecord", "a symbolic link");
+    return QCoreApplication::translate("SheetRecord", "not a regular file");
 }
 
 // Opens a new file beside `target` that no one else has opened; -1 when none could be made.
@@ -72,24 +74,30 @@ bool writeAll(FileOps& ops, int fd, const QByteArray& bytes) {
 // Writes and flushes the new file; why it failed, or an empty string.
 QString fillTemporary(FileOps& ops, int fd, const QByteArray& bytes, const struct stat* old) {
     if (old != nullptr && !keepAttributes(fd, *old))
-        return QStringLiteral("its permissions could not be kept: %1").arg(systemError(errno));
+        return QCoreApplication::translate("SheetRecord", "its permissions could not be kept: %1")
+            .arg(systemError(errno));
     if (!writeAll(ops, fd, bytes))
-        return QStringLiteral("writing failed: %1").arg(systemError(errno));
+        return QCoreApplication::translate("SheetRecord", "writing failed: %1")
+            .arg(systemError(errno));
     if (ops.Fsync(fd) != 0)
-        return QStringLiteral("writing to the disk failed: %1").arg(systemError(errno));
+        return QCoreApplication::translate("SheetRecord", "writing to the disk failed: %1")
+            .arg(systemError(errno));
     return QString();
 }
 
 QString syncFolder(FileOps& ops, const QByteArray& folder) {
     const int fd = ops.Open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
-        return QStringLiteral("its folder could not be opened: %1").arg(systemError(errno));
+        return QCoreApplication::translate("SheetRecord", "its folder could not be opened: %1")
+            .arg(systemError(errno));
     QString error;
     if (ops.Fsync(fd) != 0)
-        error = QStringLiteral("its folder could not be written to the disk: %1")
+        error = QCoreApplication::translate("SheetRecord",
+                                            "its folder could not be written to the disk: %1")
                     .arg(systemError(errno));
     if (ops.Close(fd) != 0 && error.isEmpty())
-        error = QStringLiteral("its folder could not be closed: %1").arg(systemError(errno));
+        error = QCoreApplication::translate("SheetRecord", "its folder could not be closed: %1")
+                    .arg(systemError(errno));
     return error;
 }
 
@@ -170,7 +178,9 @@ bool IsReplaceable(const QString& path, QString* why) {
     if (S_ISREG(info.st_mode))
         return true;
     if (why != nullptr)
-        *why = QStringLiteral("it is %1, not a regular file").arg(kindOf(info.st_mode));
+        *why = //: %1 is what the file is instead ("a folder", "a FIFO")
+            QCoreApplication::translate("SheetRecord", "it is %1, not a regular file")
+                .arg(kindOf(info.st_mode));
     return false;
 }
 
@@ -181,16 +191,20 @@ QString ReplaceFile(FileOps& ops, const QString& path, const QByteArray& bytes) 
     if (!exists && errno != ENOENT)
         return systemError(errno);
     if (exists && !S_ISREG(old.st_mode))
-        return QStringLiteral("it is %1, not a regular file").arg(kindOf(old.st_mode));
+        return QCoreApplication::translate("SheetRecord", "it is %1, not a regular file")
+            .arg(kindOf(old.st_mode));
     QByteArray temporary;
     const int fd = openTemporary(ops, target, temporary);
     if (fd < 0)
-        return QStringLiteral("no file could be made beside it: %1").arg(systemError(errno));
+        return QCoreApplication::translate("SheetRecord", "no file could be made beside it: %1")
+            .arg(systemError(errno));
     QString error = fillTemporary(ops, fd, bytes, exists ? &old : nullptr);
     if (ops.Close(fd) != 0 && error.isEmpty())
-        error = QStringLiteral("closing failed: %1").arg(systemError(errno));
+        error = QCoreApplication::translate("SheetRecord", "closing failed: %1")
+                    .arg(systemError(errno));
     if (error.isEmpty() && ops.Rename(temporary.constData(), target.constData()) != 0)
-        error = QStringLiteral("it could not be replaced: %1").arg(systemError(errno));
+        error = QCoreApplication::translate("SheetRecord", "it could not be replaced: %1")
+                    .arg(systemError(errno));
     if (!error.isEmpty()) {
         // What was written is incomplete and replaces nothing; the old file is untouched.
         static_cast<void>(::unlink(temporary.constData()));

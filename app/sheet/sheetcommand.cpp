@@ -12,10 +12,14 @@
 namespace {
 
 int fail(int status, const QString& target, const QString& reason) {
-    std::fprintf(stderr, "%s: cannot write %s: %s\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 target.isEmpty() ? "the sheet" : qPrintable(QDir::toNativeSeparators(target)),
-                 qPrintable(reason));
+    //: --sheet's failure: %1 the program, %2 the file, %3 why
+    const QString message =
+        QCoreApplication::translate("CommandLine", "%1: cannot write %2: %3")
+            .arg(QCoreApplication::applicationName(),
+                 target.isEmpty() ? QCoreApplication::translate("CommandLine", "the sheet")
+                                  : QDir::toNativeSeparators(target),
+                 reason);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
     return status;
 }
 
@@ -23,7 +27,8 @@ int fail(int status, const QString& target, const QString& reason) {
 
 int RunSheetCommand(const QString& target) {
     if (target.isEmpty())
-        return fail(2, target, QStringLiteral("the file name is empty"));
+        return fail(2, target,
+                    QCoreApplication::translate("CommandLine", "the file name is empty"));
     QString notRegular;
     if (target != QLatin1String("-") && !sheet::IsReplaceable(target, &notRegular))
         return fail(2, target, notRegular);

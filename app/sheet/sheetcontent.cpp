@@ -1,5 +1,6 @@
 #include "app/sheet/sheetcontent.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "setupctrls/panels/jumperpainting.h"
@@ -28,7 +29,7 @@ QImage drawJumper(const card::DrawnJumper& jumper, int state, int scale) {
 QList<SheetRow> rowsFor(int port, const CardChoices& choices) {
     QList<SheetRow> rows;
     for (const CardChoice& choice : choices)
-        rows << SheetRow{choice.option, choice.index, choice.Title(), choice.Text(),
+        rows << SheetRow{choice.option, choice.index, choice.DisplayTitle(), choice.DisplayText(),
                          card::JumperToSet(port, choice.option, choice.index)};
     return rows;
 }
@@ -38,8 +39,10 @@ QStringList differences(const CardChoices& recorded, const CardChoices& page) {
     for (const CardChoice& choice : recorded) {
         const CardChoice* now = FindCardChoice(page, choice.option);
         if (now != nullptr && now->index != choice.index)
-            out << QStringLiteral("%1: the page shows %2, %3 was recorded")
-                       .arg(choice.Title(), now->Text(), choice.Text());
+            //: %1 the option, %2 the entry the page shows, %3 the recorded entry
+            out << QCoreApplication::translate("ConfigurationSheet",
+                                               "%1: the page shows %2, %3 was recorded")
+                       .arg(choice.DisplayTitle(), now->DisplayText(), choice.DisplayText());
     }
     return out;
 }
@@ -48,7 +51,10 @@ void appendRows(QString& out, const QList<SheetRow>& rows) {
     for (const SheetRow& row : rows) {
         out += row.option + QStringLiteral(": ") + row.entry + QLatin1Char('\n');
         if (!row.jumper.isEmpty())
-            out += QStringLiteral("    jumper: ") + row.jumper + QLatin1Char('\n');
+            //: The jumper to set on the card, by its printed name
+            out += QStringLiteral("    ") +
+                   QCoreApplication::translate("ConfigurationSheet", "jumper: %1").arg(row.jumper) +
+                   QLatin1Char('\n');
     }
 }
 
@@ -90,30 +96,43 @@ QString SheetDate(const QDateTime& date) {
 
 QString PortHeading(const SheetPort& port) {
     if (port.marked)
-        return QStringLiteral("Port %1: set on the card (%2)")
+        //: %1 the port's number, %2 the date and time it was recorded
+        return QCoreApplication::translate("ConfigurationSheet", "Port %1: set on the card (%2)")
             .arg(port.number)
             .arg(SheetDate(port.date));
-    return QStringLiteral("Port %1: not yet set").arg(port.number);
+    return QCoreApplication::translate("ConfigurationSheet", "Port %1: not yet set")
+        .arg(port.number);
 }
 
 QString SheetText(const SheetContent& content) {
-    QString out = content.cardName + QStringLiteral(" configuration sheet\n");
-    out += QStringLiteral("Made %1\n").arg(SheetDate(content.made));
+    //: %1 is the card's name
+    QString out = QCoreApplication::translate("ConfigurationSheet", "%1 configuration sheet")
+                      .arg(content.cardName) +
+                  QLatin1Char('\n');
+    //: %1 is the date and time the sheet was made
+    out +=
+        QCoreApplication::translate("ConfigurationSheet", "Made %1").arg(SheetDate(content.made)) +
+        QLatin1Char('\n');
     if (!content.notice.isEmpty())
         out += QLatin1Char('\n') + content.notice + QLatin1Char('\n');
     for (const SheetPort& port : content.ports) {
         out += QLatin1Char('\n') + PortHeading(port) + QLatin1Char('\n');
         if (port.fromPage && !port.rows.isEmpty())
-            out += QStringLiteral("The page's choices now:\n");
+            out += QCoreApplication::translate("ConfigurationSheet", "The page's choices now:") +
+                   QLatin1Char('\n');
         appendRows(out, port.rows);
         if (!port.differences.isEmpty()) {
-            out += QStringLiteral("The page now differs:\n");
+            out += QCoreApplication::translate("ConfigurationSheet", "The page now differs:") +
+                   QLatin1Char('\n');
             for (const QString& difference : port.differences)
                 out += QStringLiteral("    ") + difference + QLatin1Char('\n');
         }
     }
     if (content.guidance && !content.guidance->steps.isEmpty())
-        out += QStringLiteral("\nAfter installing the card on Linux\n") + content.guidance->Text();
+        out += QLatin1Char('\n') +
+               QCoreApplication::translate("ConfigurationSheet",
+                                           "After installing the card on Linux") +
+               QLatin1Char('\n') + content.guidance->Text();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -32,12 +33,21 @@ QString pictureName(int port, int row) {
 QString portHtml(QTextDocument& document, const SheetPort& port) {
     QString html = QStringLiteral("<h2>%1</h2>").arg(escaped(PortHeading(port)));
     if (port.rows.isEmpty())
-        return html + QStringLiteral("<p>Nothing recorded for this port yet.</p>");
+        return html + QStringLiteral("<p>%1</p>")
+                          .arg(QCoreApplication::translate("ConfigurationSheet",
+                                                           "Nothing recorded for this port yet."));
     if (port.fromPage)
-        html += QStringLiteral("<p>Not yet recorded: the page's choices now.</p>");
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate("ConfigurationSheet",
+                                                     "Not yet recorded: the page's choices now."));
+    //: The sheet's table: column headings
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-                           "<tr><th align=\"left\">Option</th><th align=\"left\">Choice</th>"
-                           "<th align=\"left\">Jumper to set</th><th>As set</th></tr>");
+                           "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th>"
+                           "<th align=\"left\">%3</th><th>%4</th></tr>")
+                .arg(escaped(QCoreApplication::translate("ConfigurationSheet", "Option")),
+                     escaped(QCoreApplication::translate("ConfigurationSheet", "Choice")),
+                     escaped(QCoreApplication::translate("ConfigurationSheet", "Jumper to set")),
+                     escaped(QCoreApplication::translate("ConfigurationSheet", "As set")));
     for (int i = 0; i < port.rows.size(); ++i) {
         const SheetRow& row = port.rows[i];
         QString picture;
@@ -58,7 +68,9 @@ QString portHtml(QTextDocument& document, const SheetPort& port) {
     }
     html += QStringLiteral("</table>");
     if (!port.differences.isEmpty()) {
-        html += QStringLiteral("<p>The page now differs:</p><ul>");
+        html += QStringLiteral("<p>%1</p><ul>")
+                    .arg(escaped(QCoreApplication::translate("ConfigurationSheet",
+                                                             "The page now differs:")));
         for (const QString& difference : port.differences)
             html += QStringLiteral("<li>%1</li>").arg(escaped(difference));
         html += QStringLiteral("</ul>");
@@ -67,13 +79,17 @@ QString portHtml(QTextDocument& document, const SheetPort& port) {
 }
 
 QString guidanceHtml(const linuxports::Guidance& guidance) {
-    QString html = QStringLiteral("<h2>After installing the card on Linux</h2><ol>");
+    QString html = QStringLiteral("<h2>%1</h2><ol>")
+                       .arg(escaped(QCoreApplication::translate(
+                           "ConfigurationSheet", "After installing the card on Linux")));
     for (const linuxports::GuidanceStep& step : guidance.steps) {
-        html += QStringLiteral("<li><b>%1%2</b>")
-                    .arg(step.kind == linuxports::GuidanceStep::Kind::Warning
-                             ? QStringLiteral("Warning: ")
-                             : QString(),
-                         escaped(step.title));
+        //: A step's title, marked as a warning
+        html +=
+            QStringLiteral("<li><b>%1</b>")
+                .arg(escaped(step.kind == linuxports::GuidanceStep::Kind::Warning
+                                 ? QCoreApplication::translate("ConfigurationSheet", "Warning: %1")
+                                       .arg(step.title)
+                                 : step.title));
         for (const QString& line : step.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             html += QStringLiteral("<br>") + escaped(line);
         for (const QString& command : step.commands)
@@ -101,8 +117,12 @@ void FillSheetDocument(QTextDocument& document, const SheetContent& content) {
         QStringLiteral("h1 { font-size: %1pt; } h2 { font-size: %2pt; margin-top: 12px; }")
             .arg(kTitlePoints)
             .arg(kBodyPoints + 2));
-    QString html = QStringLiteral("<h1>%1 configuration sheet</h1><p>Made %2</p>")
-                       .arg(escaped(content.cardName), escaped(SheetDate(content.made)));
+    QString html =
+        QStringLiteral("<h1>%1</h1><p>%2</p>")
+            .arg(escaped(QCoreApplication::translate("ConfigurationSheet", "%1 configuration sheet")
+                             .arg(content.cardName)),
+                 escaped(QCoreApplication::translate("ConfigurationSheet", "Made %1")
+                             .arg(SheetDate(content.made))));
     if (!content.notice.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p>").arg(escaped(content.notice));
     for (const SheetPort& port : content.ports)
@@ -142,10 +162,11 @@ QString WriteSheetPdf(const SheetContent& content, const QString& path, const QP
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                           QPageLayout::Millimeter);
-    writer.setTitle(content.cardName + QStringLiteral(" configuration sheet"));
+    writer.setTitle(QCoreApplication::translate("ConfigurationSheet", "%1 configuration sheet")
+                        .arg(content.cardName));
     writer.setCreator(QStringLiteral("qx-link-2-settings"));
     if (!PaintSheet(content, writer))
-        return QStringLiteral("the PDF could not be drawn");
+        return QCoreApplication::translate("ConfigurationSheet", "the PDF could not be drawn");
     FileOps files;
     return ReplaceFile(files, path, buffer.data());
 }

@@ -25,10 +25,12 @@ namespace {
 
 constexpr int kPictureScale = 1;
 constexpr int kRowSpacing = 6;
-const char* const kPortNames[sheet::kPortCount] = {"Port 1 (upper connector)",
-                                                   "Port 2 (lower connector)"};
-const char* const kCheckCaptions[sheet::kPortCount] = {"Port &1 set on the card",
-                                                       "Port &2 set on the card"};
+const char* const kPortNames[sheet::kPortCount] = {
+    QT_TRANSLATE_NOOP("TConfigurationSheetForm", "Port 1 (upper connector)"),
+    QT_TRANSLATE_NOOP("TConfigurationSheetForm", "Port 2 (lower connector)")};
+const char* const kCheckCaptions[sheet::kPortCount] = {
+    QT_TRANSLATE_NOOP("TConfigurationSheetForm", "Port &1 set on the card"),
+    QT_TRANSLATE_NOOP("TConfigurationSheetForm", "Port &2 set on the card")};
 
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -44,7 +46,7 @@ TConfigurationSheetForm::TConfigurationSheetForm(TMainForm& page,
                                                  QWidget* parent)
     : QDialog(parent), m_page(page), m_store(std::move(store)) {
     setObjectName(QStringLiteral("ConfigurationSheetForm"));
-    setWindowTitle(QStringLiteral("Configuration sheet"));
+    setWindowTitle(tr("Configuration sheet"));
 
     m_notice = new QLabel(this);
     m_notice->setWordWrap(true);
@@ -54,12 +56,12 @@ TConfigurationSheetForm::TConfigurationSheetForm(TMainForm& page,
     for (int port = 0; port < sheet::kPortCount; ++port)
         ports->addWidget(BuildPort(port));
 
-    m_restore = new QPushButton(QStringLiteral("&Restore recorded choices"), this);
-    m_clear = new QPushButton(QStringLiteral("&Clear marks"), this);
-    m_pdf = new QPushButton(QStringLiteral("Save as P&DF…"), this);
-    m_print = new QPushButton(QStringLiteral("&Print…"), this);
-    m_copy = new QPushButton(QStringLiteral("Cop&y as text"), this);
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_restore = new QPushButton(tr("&Restore recorded choices"), this);
+    m_clear = new QPushButton(tr("&Clear marks"), this);
+    m_pdf = new QPushButton(tr("Save as P&DF…"), this);
+    m_print = new QPushButton(tr("&Print…"), this);
+    m_copy = new QPushButton(tr("Cop&y as text"), this);
+    m_close = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_restore, m_clear, m_pdf, m_print, m_copy}) {
         button->setAutoDefault(false);
@@ -84,9 +86,9 @@ TConfigurationSheetForm::TConfigurationSheetForm(TMainForm& page,
 }
 
 QWidget* TConfigurationSheetForm::BuildPort(int port) {
-    auto* box = new QGroupBox(QString::fromLatin1(kPortNames[port]), this);
+    auto* box = new QGroupBox(tr(kPortNames[port]), this);
     PortView& view = m_ports[port];
-    view.check = new QCheckBox(QString::fromLatin1(kCheckCaptions[port]), box);
+    view.check = new QCheckBox(tr(kCheckCaptions[port]), box);
     view.status = new QLabel(box);
     view.rows = new QGridLayout;
     view.rows->setVerticalSpacing(kRowSpacing);
@@ -112,10 +114,10 @@ sheet::SheetContent TConfigurationSheetForm::Content(bool withGuidance) const {
         content.notice += (content.notice.isEmpty() ? QString() : QStringLiteral(" ")) + text;
     };
     if (m_store->ChangedElsewhere())
-        add(QStringLiteral("The record was changed by another instance of this program; the "
-                           "sheet shows it as saved now."));
+        add(tr("The record was changed by another instance of this program; the "
+               "sheet shows it as saved now."));
     if (!m_store->SaveError().isEmpty())
-        add(QStringLiteral("The marks could not be saved: %1.").arg(m_store->SaveError()));
+        add(tr("The marks could not be saved: %1.").arg(m_store->SaveError()));
     if (withGuidance)
         content.guidance = sheet::SheetGuidance(m_store->Record(), page);
     return content;
@@ -132,14 +134,14 @@ void TConfigurationSheetForm::Update() {
             const QSignalBlocker blocker(view.check);
             view.check->setChecked(shown.marked);
         }
-        view.status->setText(shown.marked
-                                 ? QStringLiteral("Set on the card %1, with these choices:")
-                                       .arg(sheet::SheetDate(shown.date))
-                                 : QStringLiteral("Not yet set. The page's choices now:"));
+        view.status->setText(
+            shown.marked
+                ? tr("Set on the card %1, with these choices:").arg(sheet::SheetDate(shown.date))
+                : tr("Not yet set. The page's choices now:"));
         ShowRows(port, shown);
         view.differences->setText(shown.differences.isEmpty()
                                       ? QString()
-                                      : QStringLiteral("The page now differs:\n") +
+                                      : tr("The page now differs:") + QLatin1Char('\n') +
                                             shown.differences.join(QLatin1Char('\n')));
         view.differences->setVisible(!shown.differences.isEmpty());
     }
@@ -201,9 +203,9 @@ bool TConfigurationSheetForm::SaveAsPdf(const QString& path) {
     const QString error = sheet::WriteSheetPdf(Content(), path);
     if (error.isEmpty())
         return true;
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The sheet could not be saved as %1: %2")
-                             .arg(QDir::toNativeSeparators(path), error));
+    QMessageBox::warning(
+        this, windowTitle(),
+        tr("The sheet could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 
@@ -214,10 +216,10 @@ void TConfigurationSheetForm::CopyAsText() {
 void TConfigurationSheetForm::AskAndSavePdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as PDF"),
+        this, tr("Save as PDF"),
         folder + QStringLiteral("/%1-configuration-sheet.pdf")
                      .arg(QString::fromLatin1(sheet::kCardName).toLower()),
-        QStringLiteral("PDF files (*.pdf)"));
+        tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
         SaveAsPdf(path);
 }
@@ -229,13 +231,12 @@ void TConfigurationSheetForm::Print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!sheet::PaintSheet(Content(), printer))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The sheet could not be printed."));
+        QMessageBox::warning(this, windowTitle(), tr("The sheet could not be printed."));
 }
 
 void AddConfigurationSheetEntry(TMainForm& page, const QString& recordPath) {
     auto store = std::make_shared<sheet::RecordStore>(recordPath);
-    auto* entry = new QAction(QStringLiteral("Configuration &sheet…"));
+    auto* entry = new QAction(TConfigurationSheetForm::tr("Configuration &sheet…"));
     entry->setObjectName(QStringLiteral("ConfigurationSheet1"));
     // Above "Exit", the File menu's one entry.
     if (!page.AddMenuEntry(TMainForm::TPageMenu::File, 0, entry)) {

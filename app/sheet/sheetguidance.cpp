@@ -1,5 +1,7 @@
 #include "app/sheet/sheetguidance.h"
 
+#include <QCoreApplication>
+
 #include "app/linuxportsform.h"
 #include "app/ports/serialportscanner.h"
 #include "app/sheet/sheetcontent.h"
@@ -17,7 +19,8 @@ std::optional<linuxports::Guidance> SheetGuidance(const SheetRecord& record,
     // Without the list, "no other ports" would be a guess: the sheet says why it has none.
     if (!scan.error.isEmpty())
         guidance.steps.prepend({linuxports::GuidanceStep::Kind::Warning,
-                                QStringLiteral("The serial ports could not be listed"),
+                                QCoreApplication::translate("ConfigurationSheet",
+                                                            "The serial ports could not be listed"),
                                 scan.error,
                                 {}});
     return guidance;

@@ -1,5 +1,6 @@
 #include "app/sheet/sheetrecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,13 +65,16 @@ SheetRecord RecordStore::ReadFile() {
     case FileRead::Outcome::Absent:
         return {};
     case FileRead::Outcome::NotAFile:
-        KeepAside(QStringLiteral("it is not a file (%1)").arg(read.error));
+        KeepAside(
+            QCoreApplication::translate("SheetRecord", "it is not a file (%1)").arg(read.error));
         return {};
     case FileRead::Outcome::TooLarge:
-        KeepAside(QStringLiteral("it is larger than any record of this program"));
+        KeepAside(QCoreApplication::translate("SheetRecord",
+                                              "it is larger than any record of this program"));
         return {};
     case FileRead::Outcome::Failed:
-        KeepAside(QStringLiteral("it could not be read (%1)").arg(read.error));
+        KeepAside(QCoreApplication::translate("SheetRecord", "it could not be read (%1)")
+                      .arg(read.error));
         return {};
     case FileRead::Outcome::Read:
         break;
@@ -89,16 +93,19 @@ void RecordStore::KeepAside(const QString& reason) {
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) ==
         0) {
         m_problem =
-            QStringLiteral("The earlier record %1 was not used because %2; it was kept "
-                           "as %3. This sheet started empty.")
+            QCoreApplication::translate(
+                "SheetRecord", "The earlier record %1 was not used because %2; it was kept "
+                               "as %3. This sheet started empty.")
                 .arg(QDir::toNativeSeparators(m_path), reason, QDir::toNativeSeparators(aside));
         return;
     }
     // The file stays where it is, so nothing of this session may be written over it.
-    m_problem = QStringLiteral("The earlier record %1 was not used because %2, and it could not "
-                               "be kept aside (%3). This sheet started empty and is not saved.")
-                    .arg(QDir::toNativeSeparators(m_path), reason,
-                         QString::fromLocal8Bit(std::strerror(errno)));
+    m_problem =
+        QCoreApplication::translate(
+            "SheetRecord", "The earlier record %1 was not used because %2, and it could not "
+                           "be kept aside (%3). This sheet started empty and is not saved.")
+            .arg(QDir::toNativeSeparators(m_path), reason,
+                 QString::fromLocal8Bit(std::strerror(errno)));
     m_path.clear();
 }
 
@@ -129,9 +136,12 @@ bool RecordStore::Change(const std::function<void(SheetRecord&)>& change) {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (m_path.isEmpty() || !QDir().mkpath(folder)) {
         change(m_record);
-        m_saveError = m_path.isEmpty() ? QStringLiteral("the record is not saved in this session")
-                                       : QStringLiteral("the folder %1 could not be made")
-                                             .arg(QDir::toNativeSeparators(folder));
+        m_saveError =
+            m_path.isEmpty()
+                ? QCoreApplication::translate("SheetRecord",
+                                              "the record is not saved in this session")
+                : QCoreApplication::translate("SheetRecord", "the folder %1 could not be made")
+                      .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     // Read again under the lock: what another program wrote since is kept.
@@ -141,7 +151,8 @@ bool RecordStore::Change(const std::function<void(SheetRecord&)>& change) {
     change(current);
     m_record = current;
     if (m_path.isEmpty()) {
-        m_saveError = QStringLiteral("the record is not saved in this session");
+        m_saveError =
+            QCoreApplication::translate("SheetRecord", "the record is not saved in this session");
         return false;
     }
     const QString error = ReplaceFile(*m_files, m_path, FormatRecord(m_record));

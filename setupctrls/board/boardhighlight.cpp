@@ -130,8 +130,9 @@ void TBoardHighlight::UpdateAccessibleName() {
     QString name = FPlainTitle;
     if (!FMarks.isEmpty())
         name += QStringLiteral(": ") + FMarks;
+    //: A circle's spoken name goes on with the port it sets; %1 is the port's number
     if (FPort > 0)
-        name += QStringLiteral(", port ") + QString::number(FPort);
+        name += tr(", port %1").arg(FPort);
     setAccessibleName(name);
 }
 

@@ -1,5 +1,7 @@
 #include "setupctrls/board/highlighttype.h"
 
+#include <QCoreApplication>
+
 THighlightLook HighlightLook(THighlightType type) {
     switch (type) {
     case htOptions:
@@ -15,13 +17,13 @@ THighlightLook HighlightLook(THighlightType type) {
 QString HighlightMenuCaption(THighlightType type) {
     switch (type) {
     case htOptions:
-        return QStringLiteral("&Options");
+        return QCoreApplication::translate("HighlightMenu", "&Options");
     case htCalibration:
-        return QStringLiteral("&Calibration");
+        return QCoreApplication::translate("HighlightMenu", "&Calibration");
     case htSettings:
         break;
     }
-    return QStringLiteral("&Settings");
+    return QCoreApplication::translate("HighlightMenu", "&Settings");
 }
 
 QString HighlightMenuStem(THighlightType type) {

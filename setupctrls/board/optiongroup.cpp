@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "setupctrls/board/popupform.h"
+#include "setupctrls/common/menucaption.h"
 #include "setupctrls/panels/radiopanel.h"
 #include "toolkit/cursor.h"
 
@@ -18,16 +20,16 @@ namespace {
 const QString kFallbackStem = QStringLiteral("Item");
 
 // Top-level items a kind's item is inserted before, the first found from the left.
-QStringList InsertBefore(THighlightType type) {
+std::vector<const char*> InsertBefore(THighlightType type) {
     switch (type) {
     case htOptions:
-        return {QStringLiteral("&Help")};
+        return {"&Help"};
     case htCalibration:
-        return {QStringLiteral("&Options"), QStringLiteral("&Help")};
+        return {"&Options", "&Help"};
     case htSettings:
         break;
     }
-    return {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")};
+    return {"&Calibration", "&Options", "&Help"};
 }
 
 // The stem followed by the smallest whole number from 1 up that no object owned by `owner`
@@ -53,10 +55,12 @@ QMenu* KindMenu(QMenuBar* bar, THighlightType type) {
     const QString name = FreeName(owner, HighlightMenuStem(type));
     item->setObjectName(name);
     item->menuAction()->setObjectName(name);
-    const QStringList before = InsertBefore(type);
+    const std::vector<const char*> before = InsertBefore(type);
+    const QString form = owner->objectName();
     QAction* position = nullptr;
     for (QAction* top : bar->actions()) {
-        if (before.contains(top->text())) {
+        if (std::any_of(before.begin(), before.end(),
+                        [&](const char* caption) { return ShowsCaption(top, form, caption); })) {
             position = top;
             break;
         }

@@ -173,11 +173,11 @@ void TPopupForm::BuildControls(int memoHeight) {
         tk::SetAnchors(button, anchors);
         return button;
     };
-    FPreviousButton = makeButton("PreviousButton", QStringLiteral("&Previous"), kMargin,
-                                 tk::akLeft | tk::akBottom);
-    FNextButton = makeButton("NextButton", QStringLiteral("&Next"), tk::Div(cw - kButtonWidth, 2),
+    FPreviousButton =
+        makeButton("PreviousButton", tr("&Previous"), kMargin, tk::akLeft | tk::akBottom);
+    FNextButton = makeButton("NextButton", tr("&Next"), tk::Div(cw - kButtonWidth, 2),
                              tk::TAnchors(tk::akBottom));
-    FDoneButton = makeButton("DoneButton", QStringLiteral("&Done"), cw - kMargin - kButtonWidth,
+    FDoneButton = makeButton("DoneButton", tr("&Done"), cw - kMargin - kButtonWidth,
                              tk::akRight | tk::akBottom);
     connect(FPreviousButton, &QPushButton::clicked, this, &TPopupForm::PreviousClicked);
     connect(FNextButton, &QPushButton::clicked, this, &TPopupForm::NextClicked);

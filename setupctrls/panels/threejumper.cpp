@@ -52,15 +52,18 @@ void TThreeJumper::SetEndPinNames(const QStringList& value) {
 }
 
 QString TThreeJumper::StateText() const {
-    const QString left = FEndPinNames.value(0, QStringLiteral("left pin"));
-    const QString right = FEndPinNames.value(1, QStringLiteral("right pin"));
+    const QString left = FEndPinNames.value(0, tr("left pin"));
+    const QString right = FEndPinNames.value(1, tr("right pin"));
     switch (FJumperState) {
     case jsLeft:
-        return QStringLiteral("shunt on %1 and middle pin").arg(left);
+        //: Spoken state of a three-pin jumper; %1 is the end pin's name (X1)
+        return tr("shunt on %1 and middle pin").arg(left);
     case jsRight:
-        return QStringLiteral("shunt on middle pin and %1").arg(right);
+        //: Spoken state of a three-pin jumper; %1 is the end pin's name (X4)
+        return tr("shunt on middle pin and %1").arg(right);
     case jsOpen:
         break;
     }
-    return QStringLiteral("open");
+    //: Spoken state of a jumper with no shunt
+    return tr("open");
 }

@@ -36,5 +36,6 @@ void TTwoJumper::DrawUpright(QImage& upright, const TJumperLook& look, double ra
 }
 
 QString TTwoJumper::StateText() const {
-    return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
+    //: Spoken state of a two-pin jumper: the shunt is fitted or left off
+    return FClosed ? tr("fitted") : tr("open");
 }

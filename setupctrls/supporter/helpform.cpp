@@ -11,7 +11,7 @@
 THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& screenSize)
     : TSupportForm(owner) {
     setObjectName(QStringLiteral("HelpForm"));
-    SetCaption(QStringLiteral("Instructions for Settings utility"));
+    SetCaption(tr("Instructions for Settings utility"));
     SetPosition(poMainFormCenter);
     QWidget* client = ClientArea();
 
@@ -19,7 +19,7 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
     FHelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     FHelpLabel->setFont(tk::KitFont(QStringLiteral("Verdana"), kLabelPointSize, true));
     FHelpLabel->SetAlignment(tk::taCenter);
-    FHelpLabel->SetCaption(QStringLiteral("How to use this program"));
+    FHelpLabel->SetCaption(tr("How to use this program"));
     AlignToTop(FHelpLabel);
 
     FHelpRich = new QTextEdit(client);
@@ -34,7 +34,7 @@ THelpForm::THelpForm(QWidget* owner, const QByteArray& helpRtf, const QSize& scr
     tk::ReadRtf(helpRtf, *FHelpRich->document()); // what cannot be read is left out
     FHelpRich->moveCursor(QTextCursor::Start);    // the reader leaves it after the text
 
-    FStartButton = new QPushButton(QStringLiteral("&Start"), client);
+    FStartButton = new QPushButton(tr("&Start"), client);
     FStartButton->setObjectName(QStringLiteral("StartButton"));
     FStartButton->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
     SetDefaultButton(FStartButton);

@@ -24,7 +24,7 @@ TPCIForm::TPCIForm(QWidget* owner, const QString& caption, tk::TNotifyEvent clos
     SetPosition(poDefaultPosOnly);
     const TMemoAndClose body =
         BuildMemoAndClose(this, QStringLiteral("PCIMemo"), kButtonLeft, TClosePlace::AsBuilt,
-                          QStringLiteral("Close"), std::move(closeClick));
+                          tr("Close"), std::move(closeClick));
     FPCIMemo = body.Memo;
     FCloseButton = body.CloseButton;
     FPCIMemo->setFont(tk::KitFont(QStringLiteral("Tahoma"), kMemoPointSize, true));

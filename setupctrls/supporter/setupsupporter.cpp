@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "driver/llqlxdrv.h"
+#include "setupctrls/common/menucaption.h"
 #include "setupctrls/supporter/buttononclick.h"
 #include "setupctrls/supporter/helpform.h"
 #include "setupctrls/supporter/supporttexts.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const char kNoCardFound[] = "No Card Found";
+const char kNoCardFound[] = QT_TRANSLATE_NOOP("TSetupSupporter", "No Card Found");
 
 } // namespace
 
@@ -79,7 +80,7 @@ void TSetupSupporter::CreateSupportForms() {
     if (FOnGetCardString)
         found = BuildCardList(main, cardName);
     if (!found && FPCIForm)
-        FPCIForm->SetLines({QString::fromLatin1(kNoCardFound)});
+        FPCIForm->SetLines({tr(kNoCardFound)});
     FHeaderLabel->SetCaption(HeaderText(cardName, FbSeries, found));
     FHeaderLabel->setGeometry(0, 0, main->ClientArea()->width(), FHeaderLabel->height());
     tk::SetAnchors(FHeaderLabel, tk::akLeft | tk::akTop | tk::akRight);
@@ -94,7 +95,8 @@ void TSetupSupporter::CreateSupportForms() {
 // line was listed.
 bool TSetupSupporter::BuildCardList(tk::TForm* main, const QString& cardName) {
     AddDisplayPCIEntry(main, cardName);
-    FPCIForm = new TPCIForm(main, cardName + QStringLiteral(" Cards installed"),
+    //: The installed-card list's window title; %1 is the card's name
+    FPCIForm = new TPCIForm(main, tr("%1 Cards installed").arg(cardName),
                             [this](QObject* sender) { CloseButtonClick(sender); });
     FPCIForm->show();
 
@@ -115,15 +117,15 @@ void TSetupSupporter::AddDisplayPCIEntry(tk::TForm* main, const QString& cardNam
         return;
     QMenu* file = nullptr;
     for (const QAction* item : bar->actions()) {
-        if (item->text() == QStringLiteral("&File")) {
+        if (ShowsCaption(item, main->objectName(), "&File")) {
             file = item->menu();
             break;
         }
     }
     if (file == nullptr)
         return;
-    auto* entry = new QAction(
-        QStringLiteral("Display ") + cardName + QStringLiteral(" Cards Installed"), file);
+    //: File menu entry; %1 is the card's name
+    auto* entry = new QAction(tr("Display %1 Cards Installed").arg(cardName), file);
     entry->setObjectName(QStringLiteral("DisplayPCI"));
     connect(entry, &QAction::triggered, this, [this] { DisplayPCIClick(this); });
     file->insertAction(file->actions().value(0, nullptr), entry);
@@ -189,11 +191,9 @@ void TSetupSupporter::CalibrationPass() {
     auto* parent = qobject_cast<QWidget*>(this->parent());
     if (!FOnGetCalibString) {
         SetRunning(false);
-        tk::MessageBox(
-            parent,
-            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-            QStringLiteral("OnGetCalibString Not Assigned"),
-            tk::MB_OK | tk::MB_ICONWARNING | tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
+        tk::MessageBox(parent, tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                       tr("OnGetCalibString Not Assigned"),
+                       tk::MB_OK | tk::MB_ICONWARNING | tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
         StopCalibration();
         return;
     }
@@ -210,13 +210,13 @@ void TSetupSupporter::CalibrationPass() {
         return; // the run goes on: the next tick makes the next pass
 
     SetRunning(false);
-    const int answer = tk::MessageBox(
-        parent,
-        QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
-                       "installed at a different base address."),
-        QStringLiteral("Total A/D failure"),
-        tk::MB_RETRYCANCEL | tk::MB_DEFBUTTON2 | tk::MB_ICONWARNING | tk::MB_SETFOREGROUND |
-            tk::MB_TOPMOST);
+    const int answer =
+        tk::MessageBox(parent,
+                       tr("Total A/D failure. The card may not be installed, or it may be "
+                          "installed at a different base address."),
+                       tr("Total A/D failure"),
+                       tk::MB_RETRYCANCEL | tk::MB_DEFBUTTON2 | tk::MB_ICONWARNING |
+                           tk::MB_SETFOREGROUND | tk::MB_TOPMOST);
     if (answer == tk::IDRETRY)
         SetRunning(true);
     else
@@ -241,15 +241,16 @@ void TSetupSupporter::StopCalibration() {
             // A button has one OnClick: the page's gives way to the start handler (none while
             // OnStartButtonClick is unassigned).
             SetButtonOnClick(button, FOnStartButtonClick);
-            button->setText(QStringLiteral("Start"));
+            //: A calibration run's button, which starts the run again
+            button->setText(tr("Start"));
         }
     }
     SetRunning(false);
 }
 
 void TSetupSupporter::ShowChannelResult(uint8_t channel, const QString& text) {
-    const QString line =
-        QStringLiteral("Channel ") + QString::number(channel) + QLatin1Char('\t') + text;
+    //: A calibration result line: %1 the channel's number, %2 its result (after a tab)
+    const QString line = tr("Channel %1").arg(channel) + QLatin1Char('\t') + text;
     const int index = channel;
     for (const TCalibEntry& entry : FCalibControls) {
         QComboBox* box = entry.ResultBox.Control();

@@ -100,7 +100,8 @@ public:
     // CardNameB when UseCardNameB, else CardNameA.
     QString CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
     // " Series" when bSeries, else empty.
-    QString SeriesWord() const { return FbSeries ? QStringLiteral(" Series") : QString(); }
+    //: Follows the card's name in the help's title, with its leading space
+    QString SeriesWord() const { return FbSeries ? tr(" Series") : QString(); }
 
     // The application's idle handler: unhooks itself from `sender` (the application) and
     // builds the shared windows, so it runs once.

@@ -1,5 +1,7 @@
 #include "setupctrls/supporter/supporttexts.h"
 
+#include <QCoreApplication>
+
 #include "toolkit/cp1252.h"
 
 namespace {
@@ -18,12 +20,47 @@ unsigned char cp1252Byte(char16_t ch) {
 } // namespace
 
 QString HeaderText(const QString& cardName, bool series, bool found) {
+    //: The header line over the card page (Tahoma, one line across the window); %1 the card's name
     if (found)
-        return cardName + (series ? QStringLiteral(" Series") : QString()) +
-               QStringLiteral(" Settings Program");
-    return QStringLiteral("No ") + cardName +
-           (series ? QStringLiteral(" Series Card") : QString()) + QStringLiteral(" Found");
+        return series
+                   ? QCoreApplication::translate("HeaderText", "%1 Series Settings Program")
+                         .arg(cardName)
+                   : QCoreApplication::translate("HeaderText", "%1 Settings Program").arg(cardName);
+    //: The header line when the driver finds no card; %1 the card's name
+    return series
+               ? QCoreApplication::translate("HeaderText", "No %1 Series Card Found").arg(cardName)
+               : QCoreApplication::translate("HeaderText", "No %1 Found").arg(cardName);
 }
+
+namespace {
+
+// One character beyond ASCII as RTF text; nothing for a control character.
+QByteArray rtfChar(char16_t ch) {
+    if (ch >= 0x20 && ch < 0x80)
+        return QByteArray(1, static_cast<char>(ch));
+    if (const unsigned char byte = ch >= 0x80 ? cp1252Byte(ch) : 0; byte != 0)
+        return QByteArray("\\'") + QByteArray::number(byte, 16);
+    if (ch >=
+        0x80) // \uN takes a signed 16-bit number; one '?' stands in for readers without Unicode.
+        return "\\u" + QByteArray::number(static_cast<int16_t>(ch)) + '?';
+    return {};
+}
+
+// A translated piece of the help document: RTF whose control words, groups and escapes are
+// kept as they are; only the characters beyond ASCII are written as \'hh or \uN.
+QByteArray rtfPiece(const QString& rtf) {
+    QByteArray out;
+    for (const QChar qc : rtf)
+        out += rtfChar(qc.unicode());
+    return out;
+}
+
+// A value for a piece's placeholder, written as RTF text.
+QString rtfValue(const QString& text) {
+    return QString::fromLatin1(RtfText(text));
+}
+
+} // namespace
 
 QByteArray RtfText(const QString& text) {
     QByteArray out;
@@ -32,20 +69,20 @@ QByteArray RtfText(const QString& text) {
         if (ch == u'\\' || ch == u'{' || ch == u'}') {
             out += '\\';
             out += static_cast<char>(ch);
-        } else if (ch >= 0x20 && ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else if (const unsigned char byte = ch >= 0x80 ? cp1252Byte(ch) : 0; byte != 0) {
-            out += QByteArray("\\'") + QByteArray::number(byte, 16);
-        } else if (ch >= 0x80) {
-            // \uN takes a signed 16-bit number; one '?' stands in for readers without Unicode.
-            out += "\\u" + QByteArray::number(static_cast<int16_t>(ch)) + '?';
+        } else {
+            out += rtfChar(ch);
         }
-        // control characters are dropped
     }
     return out;
 }
 
+// Each paragraph is one message of the catalogue (context "HelpText"), written as RTF: a
+// translation keeps its groups ({\cf1 ...}), control words (\b, \fs24, \cf1, \emdash) and
+// placeholders, so that every language's document has the same formatting.
 QByteArray HelpRtf(const THelpTextValues& v) {
+    const auto piece = [](const char* source) {
+        return rtfPiece(QCoreApplication::translate("HelpText", source));
+    };
     QByteArray rtf;
     rtf +=
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
@@ -53,47 +90,71 @@ QByteArray HelpRtf(const THelpTextValues& v) {
         "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
     rtf += kCrLf;
     rtf += "{\\b ";
-    rtf += RtfText(v.companyName);
-    rtf += " ";
-    rtf += RtfText(v.cardName);
-    rtf += RtfText(v.seriesWord);
-    rtf += " Settings Program}\\par\\par\\fs24";
+    //: The help's title. %1 the company, %2 the card's name, %3 the series word (" Series" or
+    //: nothing, with its leading space). RTF: keep the placeholders as they are.
+    rtf +=
+        rtfPiece(QCoreApplication::translate("HelpText", "%1 %2%3 Settings Program")
+                     .arg(rtfValue(v.companyName), rtfValue(v.cardName), rtfValue(v.seriesWord)));
+    rtf += "}\\par\\par\\fs24";
     rtf += kCrLf;
-    rtf += "This program will help you configure the option jumpers and settings associated with "
-           "this product. You should have the product in-hand when first using this "
-           "program.\\par\\par";
+    rtf += piece(QT_TRANSLATE_NOOP("HelpText",
+                                   "This program will help you configure the option jumpers and "
+                                   "settings associated with this product. You should have the "
+                                   "product in-hand when first using this program."));
+    rtf += "\\par\\par";
     rtf += kCrLf;
-    rtf += "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-           "switches.\\par\\par";
+    //: RTF: keep the group {\cf1\fs24\b ...} (the words in yellow, bold) and its control words.
+    rtf += piece(QT_TRANSLATE_NOOP("HelpText",
+                                   "{\\cf1\\fs24\\b Yellow circles} provide information on "
+                                   "configuring jumpers and switches."));
+    rtf += "\\par\\par";
     rtf += kCrLf;
-    rtf += "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on "
-           "standard and optional features of the product family.\\par\\par";
+    //: RTF: keep the group {\cf2\fs24\b ...} (the words in blue, bold) and its control words.
+    rtf += piece(QT_TRANSLATE_NOOP("HelpText",
+                                   "{\\cf2\\fs24\\b Blue circles} are informational only. They "
+                                   "provide information on standard and optional features of the "
+                                   "product family."));
+    rtf += "\\par\\par";
     rtf += kCrLf;
-    rtf += "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that "
-           "require actually controlling the hardware device. Run this settings program again "
-           "once the card is installed. ";
-    rtf += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
-           "program, then perform the {\\cf3 calibration circles}.\\par\\par";
+    //: RTF: keep the groups {\cf3\fs24\b ...}, {\cf1 ...} and {\cf3 ...} (words in red, bold;
+    //: yellow; red) and their control words.
+    rtf += piece(QT_TRANSLATE_NOOP(
+        "HelpText",
+        "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
+        "actually controlling the hardware device. Run this settings program again once the card "
+        "is installed. Repeat the {\\cf1 setup circles} (using the same settings) to configure "
+        "this program, then perform the {\\cf3 calibration circles}."));
+    rtf += "\\par\\par";
     rtf += kCrLf;
-    rtf += "Mouse over the highlight circles to see configuration or information popups for "
-           "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle "
-           "to make its popup remain on-screen. ";
-    rtf += "You can have all or as many of these popups onscreen at the same time as you "
-           "desire.\\par\\par";
+    //: RTF: keep the groups {\cf1 ...}, {\cf2 ...} and {\cf3 ...} (words in yellow, blue, red).
+    rtf += piece(QT_TRANSLATE_NOOP(
+        "HelpText",
+        "Mouse over the highlight circles to see configuration or information popups for "
+        "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to "
+        "make its popup remain on-screen. You can have all or as many of these popups onscreen at "
+        "the same time as you desire."));
+    rtf += "\\par\\par";
     rtf += kCrLf;
     if (v.multiPort) {
-        rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
-               "the configuration options for each port are handled identically; ";
-        rtf += "this program only shows the setup once, but you need to perform this setup for "
-               "each group of options on your device.\\par\\par";
+        //: RTF: keep the group {\fs32\b ...} (a large bold word) and \emdash (a long dash;
+        //: the space after it belongs to the control word, the next one is the text's).
+        rtf += piece(QT_TRANSLATE_NOOP(
+            "HelpText",
+            "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
+            "configuration options for each port are handled identically; this program only shows "
+            "the setup once, but you need to perform this setup for each group of options on your "
+            "device."));
+        rtf += "\\par\\par";
         rtf += kCrLf;
     }
     if (v.listsCards) {
-        rtf += "To see a list of ";
-        rtf += RtfText(v.cardName);
-        rtf += " cards installed, click \"Display ";
-        rtf += RtfText(v.cardName);
-        rtf += " Cards Installed\" under the File menu.\\par\\par";
+        //: %1 is the card's name. The quoted words are the File menu's entry: write them as that
+        //: entry's translation reads, without its "&".
+        rtf += rtfPiece(QCoreApplication::translate(
+                            "HelpText", "To see a list of %1 cards installed, click \"Display %1 "
+                                        "Cards Installed\" under the File menu.")
+                            .arg(rtfValue(v.cardName)));
+        rtf += "\\par\\par";
         rtf += kCrLf;
     }
     rtf += "}";
@@ -102,12 +163,21 @@ QByteArray HelpRtf(const THelpTextValues& v) {
 
 QString SupportText(const QString& companyName, const QString& callHow) {
     const QString crLf = QString::fromLatin1(kCrLf);
-    return QStringLiteral("There are several ways to get technical support. First and fastest "
-                          "is to skim the relevant sections of the manual. However, some "
-                          "questions require personal assistance, and ") +
-           companyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
-           callHow + QStringLiteral(" for any of your product questions.") + crLf + crLf +
-           QStringLiteral("In order to provide the best and fastest support possible, we ask "
-                          "that you be at your computer when you call, and have the ") +
-           companyName + QStringLiteral(" product manual and Software Tessaly CD at hand.");
+    //: The technical-support window, first paragraph. %1 the company's name, %2 when and where
+    //: to call (from the page's layout: "weekdays from 8:00 a.m. ... at (555) 013-2400").
+    return QCoreApplication::translate(
+               "SupportText",
+               "There are several ways to get technical support. First and fastest is to skim the "
+               "relevant sections of the manual. However, some questions require personal "
+               "assistance, and %1 stands ready to provide that help. You can call us %2 for any "
+               "of your product questions.")
+               .arg(companyName, callHow) +
+           crLf + crLf +
+           //: The technical-support window, second paragraph; %1 the company's name
+           QCoreApplication::translate(
+               "SupportText",
+               "In order to provide the best and fastest support possible, we ask that you be at "
+               "your computer when you call, and have the %1 product manual and Software Tessaly "
+               "CD at hand.")
+               .arg(companyName);
 }

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <linux/serial.h>
@@ -257,6 +259,32 @@ TEST(PortCheck, TheMachineAsAWhole) {
     EXPECT_EQ(perPort.ports[2].Overall(), D);
     EXPECT_EQ(perPort.ExitStatus(), 1);
     EXPECT_EQ(perPort.reasons.size(), 2);
+}
+
+// A language that changes every text, as any catalogue does: the report's verdict keys stay.
+class EveryTextChanged final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+};
+
+TEST(PortCheck, VerdictKeysAreTheSameInEveryLanguage) {
+    int argc = 1;
+    char name[] = "portcheck_test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    EveryTextChanged language;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&language));
+    const std::pair<Verdict, const char*> keys[] = {
+        {M, "matches"}, {D, "does-not-match"}, {C, "cannot-tell"}};
+    for (const auto& [verdict, key] : keys) {
+        EXPECT_TRUE(VerdictText(verdict).startsWith(QLatin1Char('['))) << key;
+        EXPECT_EQ(VerdictKey(verdict), QLatin1String(key));
+    }
+    QCoreApplication::removeTranslator(&language);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+constexpr const char* kCatalogueFolder = ":/i18n";
+constexpr const char* kCataloguePrefix = "qx-link-2-settings_";
+
+} // namespace
+
+QStringList ProgramTranslations::Shipped() {
+    QStringList languages;
+    const QString prefix = QLatin1String(kCataloguePrefix);
+    const QStringList files = QDir(QLatin1String(kCatalogueFolder))
+                                  .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(prefix.size()).chopped(3);
+    return languages;
+}
+
+QString ProgramTranslations::ChooseLanguage(const QStringList& uiLanguages,
+                                            const QStringList& shipped) {
+    for (const QString& entry : uiLanguages) {
+        // "de-DE", "de_DE.UTF-8" and "de" all name German.
+        const QString language = entry.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('.'), 0, 0)
+                                     .toLower();
+        if (language.isEmpty())
+            continue;
+        if (language == QLatin1String("en") || language == QLatin1String("c") ||
+            language == QLatin1String("posix"))
+            return QString();
+        if (shipped.contains(language))
+            return language;
+    }
+    return QString();
+}
+
+ProgramTranslations::ProgramTranslations()
+    : m_language(ChooseLanguage(QLocale::system().uiLanguages(), Shipped())) {
+    if (m_language.isEmpty())
+        return;
+    if (m_program.load(QLatin1String(kCataloguePrefix) + m_language,
+                       QLatin1String(kCatalogueFolder)))
+        m_programInstalled = QCoreApplication::installTranslator(&m_program);
+    // Debian's qt6-translations-l10n; without it Qt's own texts stay English.
+    if (m_qt.load(QStringLiteral("qtbase_") + m_language,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+}
+
+ProgramTranslations::~ProgramTranslations() {
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qt);
+    if (m_programInstalled)
+        QCoreApplication::removeTranslator(&m_program);
+}

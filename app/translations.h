@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// The program's catalogue and Qt's own (for its dialogs and the command line's help), in the
+// language the desktop asks for. English, C and POSIX load nothing: the texts stay as written.
+class ProgramTranslations {
+public:
+    // Chooses by QLocale::system()'s UI languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and
+    // installs the catalogues into the running application; needs the application object.
+    ProgramTranslations();
+    ~ProgramTranslations();
+    ProgramTranslations(const ProgramTranslations&) = delete;
+    ProgramTranslations& operator=(const ProgramTranslations&) = delete;
+
+    // The language whose catalogue is installed ("de"); empty when none is.
+    QString Language() const { return m_language; }
+
+    // The first of `uiLanguages` (as QLocale::uiLanguages gives them, "de-DE", "fr") that the
+    // program has a catalogue for; empty when an English one, "C" or "POSIX" comes first, or
+    // none is shipped.
+    static QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped);
+    // The languages whose catalogues are built into the program.
+    static QStringList Shipped();
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+    QString m_language;
+    bool m_programInstalled = false;
+    bool m_qtInstalled = false;
+};
