@@ -54,7 +54,8 @@ void BM_Hover(benchmark::State& state) {
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
     bench::PaintWatch circleWatch;
     circleWatch.Watch(circle);
-    if (!Hover(circle, circleWatch) || circle->Popup() == nullptr) { // builds the group's popup
+    circle->Enter(false); // builds the group's popup, not counted as a hover
+    if (!circleWatch.WaitUntilPainted() || circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
     }
@@ -86,8 +87,8 @@ BENCHMARK(BM_Hover)
     ->Unit(benchmark::kMicrosecond);
 
 // The first hover of a group on a page shown anew: returns its CPU time, or a negative value
-// when the popup was not shown and painted.
-double FirstPopup(TMainForm& page) {
+// when the popup was not shown and painted. Kept out of line for a profiler.
+[[gnu::noinline]] double FirstPopup(TMainForm& page) {
     auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
     bench::PaintWatch watch;
     watch.Watch(circle);
