@@ -28,6 +28,19 @@ constexpr int kExtraStep = 14;
 
 // Circles of groups of their own (each its own title), on grid places that touch none of the
 // page's circles, until the board holds `total`.
+// Counts the paint events of the whole application.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 void AddCircles(TBoardImage* board, int total) {
     QList<TBoardHighlight*> circles = board->findChildren<TBoardHighlight*>();
     QList<QRect> taken;
@@ -99,18 +112,30 @@ std::unique_ptr<TMainForm> ShownPage(int circles) {
         kPagePatienceMilliseconds);
     if (!painted || page->findChildren<TBoardHighlight*>().size() < circles)
         return nullptr;
-    Settle(*page);
+    Settle();
     return page;
 }
 
-void Settle(QWidget& window) {
-    PaintWatch watch;
-    watch.Watch(&window);
+void Settle() {
+    PaintCount paints;
+    QCoreApplication::instance()->installEventFilter(&paints);
+    int before = 0;
     do {
-        watch.Reset();
+        before = paints.count;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-    } while (watch.AllPainted());
+    } while (paints.count != before);
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    bool late = false;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, [&late] { late = true; });
+    patience.start(kPatienceMilliseconds);
+    while (!late && !done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 double ProcessCpuSeconds() {
@@ -140,14 +165,7 @@ bool PaintWatch::AllPainted() const {
 }
 
 bool PaintWatch::WaitUntilPainted() {
-    bool late = false;
-    QTimer patience;
-    patience.setSingleShot(true);
-    QObject::connect(&patience, &QTimer::timeout, [&late] { late = true; });
-    patience.start(kPatienceMilliseconds);
-    while (!late && !AllPainted())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return !late;
+    return WaitUntil([this] { return AllPainted(); });
 }
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {

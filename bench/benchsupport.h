@@ -38,9 +38,14 @@ bool ProcessUntil(const std::function<bool()>& done, int patienceMilliseconds = 
 // page's circles are not. Null if it never painted.
 std::unique_ptr<TMainForm> ShownPage(int circles = 9);
 
-// Delivers what a window still has queued (a move, a paint) until a round of events paints
-// nothing in it, so that a measurement starts on a window at rest.
-void Settle(QWidget& window);
+// Delivers what the windows still have queued (a move, a paint) until a round of events paints
+// nothing, so that a measurement starts on windows at rest, or ends when the last repaint that
+// what it measured caused has run.
+void Settle();
+
+// Blocks in the event loop (no spinning, so CPU time counts work only) until `done` holds;
+// false if it still does not after five seconds.
+bool WaitUntil(const std::function<bool()>& done);
 
 // CPU time of the whole process (every thread: the X11 event reader too), in seconds.
 double ProcessCpuSeconds();
