@@ -20,14 +20,27 @@ namespace bench {
 namespace {
 
 constexpr int kPatienceMilliseconds = 5000;
-// A page of 800 circles takes a while to list them all in its menu.
-constexpr int kPagePatienceMilliseconds = 30000;
+// A page of 800 circles takes a while to list them all in its menu (minutes under a profiler).
+constexpr int kPagePatienceMilliseconds = 300000;
 // The generated circles: small rings on a grid over the photograph.
 constexpr int kExtraSide = 12;
 constexpr int kExtraStep = 14;
 
 // Circles of groups of their own (each its own title), on grid places that touch none of the
 // page's circles, until the board holds `total`.
+// Counts the paint events of the whole application.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 void AddCircles(TBoardImage* board, int total) {
     QList<TBoardHighlight*> circles = board->findChildren<TBoardHighlight*>();
     QList<QRect> taken;
@@ -84,11 +97,13 @@ std::unique_ptr<TMainForm> ShownPage(int circles) {
     if (auto* board = page->findChild<TBoardImage*>(); board != nullptr && circles > 9)
         AddCircles(board, circles);
     page->show();
+    // The user's window is the active one when the mouse comes to a circle.
+    page->activateWindow();
     const bool painted = ProcessUntil(
         [&] {
             const QList<TBoardHighlight*> all = page->findChildren<TBoardHighlight*>();
             // After its first paint a circle lists its group in the menu, a moment later.
-            return page->HasPainted() && !all.isEmpty() &&
+            return page->HasPainted() && page->isActiveWindow() && !all.isEmpty() &&
                    std::all_of(all.begin(), all.end(), [](const TBoardHighlight* c) {
                        return c->BitmapsBuilt() && c->Group() != nullptr &&
                               c->Group()->Entry() != nullptr;
@@ -97,7 +112,30 @@ std::unique_ptr<TMainForm> ShownPage(int circles) {
         kPagePatienceMilliseconds);
     if (!painted || page->findChildren<TBoardHighlight*>().size() < circles)
         return nullptr;
+    Settle();
     return page;
+}
+
+void Settle() {
+    PaintCount paints;
+    QCoreApplication::instance()->installEventFilter(&paints);
+    int before = 0;
+    do {
+        before = paints.count;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    } while (paints.count != before);
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    bool late = false;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, [&late] { late = true; });
+    patience.start(kPatienceMilliseconds);
+    while (!late && !done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 double ProcessCpuSeconds() {
@@ -121,15 +159,13 @@ void PaintWatch::Reset() {
     std::fill(m_painted.begin(), m_painted.end(), false);
 }
 
+bool PaintWatch::AllPainted() const {
+    return !m_painted.empty() &&
+           std::find(m_painted.begin(), m_painted.end(), false) == m_painted.end();
+}
+
 bool PaintWatch::WaitUntilPainted() {
-    bool late = false;
-    QTimer patience;
-    patience.setSingleShot(true);
-    QObject::connect(&patience, &QTimer::timeout, [&late] { late = true; });
-    patience.start(kPatienceMilliseconds);
-    while (!late && std::find(m_painted.begin(), m_painted.end(), false) != m_painted.end())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return !late;
+    return WaitUntil([this] { return AllPainted(); });
 }
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {

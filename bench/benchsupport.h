@@ -32,11 +32,20 @@ QList<QRect> CirclePlaces();
 // did.
 bool ProcessUntil(const std::function<bool()>& done, int patienceMilliseconds = 5000);
 
-// The card page, shown and painted once (every circle has its looks and its menu entry), with
-// the cursor kept far away so that leaving a circle closes its popup. With `circles` above the
-// page's nine, circles of groups of their own fill the board where the page's circles are not. Null
-// if it never painted.
+// The card page, shown, active and painted once (every circle has its looks and its menu
+// entry) and settled, with the cursor kept far away so that leaving a circle closes its popup.
+// With `circles` above the page's nine, circles of groups of their own fill the board where the
+// page's circles are not. Null if it never painted.
 std::unique_ptr<TMainForm> ShownPage(int circles = 9);
+
+// Delivers what the windows still have queued (a move, a paint) until a round of events paints
+// nothing, so that a measurement starts on windows at rest, or ends when the last repaint that
+// what it measured caused has run.
+void Settle();
+
+// Blocks in the event loop (no spinning, so CPU time counts work only) until `done` holds;
+// false if it still does not after five seconds.
+bool WaitUntil(const std::function<bool()>& done);
 
 // CPU time of the whole process (every thread: the X11 event reader too), in seconds.
 double ProcessCpuSeconds();
@@ -50,6 +59,8 @@ public:
     // not paint a parent that opaque children cover.
     void Watch(QWidget* widget);
     void Reset();
+    // Every watched widget has painted since the last Reset (and one was watched).
+    bool AllPainted() const;
     // Blocks in the event loop (no spinning, so CPU time counts work only) until every watched
     // widget has painted since the last Reset; false after five seconds.
     bool WaitUntilPainted();

@@ -1,8 +1,9 @@
 // The popups on the card page, measured as a user meets them: from the mouse entering a circle
 // until the popup and the lit circle have painted (on X11 that is after the window system's
-// expose). Times are the process's CPU time, so that waiting for the X server or the window
-// manager, and other programs on a busy machine, do not count. Each benchmark reports the
-// median and quartiles of its samples (median_ms, q1_ms, q3_ms).
+// expose) and the popup's activation has been painted (the circles' look that says so, and
+// whatever else the activation repaints). Times are the process's CPU time, so that waiting for the
+// X server or the window manager, and other programs on a busy machine, do not count. Each
+// benchmark reports the median and quartiles of its samples (median_ms, q1_ms, q3_ms).
 //
 // - BM_Hover: a hover on a circle whose popup is built, after an idle gap (what a user's hover
 //   is) or back to back, on boards of 9 (the card page) to 800 circles.
@@ -28,19 +29,31 @@ namespace {
 const QString kHovered = QStringLiteral("ProtocolHighlight1");
 const QString kFirstBuilt = QStringLiteral("ClockHighlight");
 
-// A hover: the mouse enters the circle, until the popup and the circle have painted. Kept out
-// of line so that a profiler can single it out (callgrind --toggle-collect).
+// The popup has become the active window and what that changes has painted: the circles'
+// look that says so, and whatever else the activation repaints.
+bool ActivationPainted(const TBoardHighlight* circle) {
+    const bool active = bench::WaitUntil([circle] { return circle->PopupActive(); });
+    bench::Settle();
+    return active;
+}
+
+// A hover: the mouse enters the circle, until the popup and the circle have painted and the
+// popup's activation has been painted too. Kept out of line so that a profiler can single it
+// out (callgrind --toggle-collect).
 [[gnu::noinline]] bool Hover(TBoardHighlight* circle, bench::PaintWatch& watch) {
     watch.Reset();
     circle->Enter(false);
-    return watch.WaitUntilPainted();
+    return watch.WaitUntilPainted() && ActivationPainted(circle);
 }
 
-// The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
+// The mouse leaves the circle (not into the popup): the popup closes and the group goes dark;
+// the main window's activation that follows is painted too.
 [[gnu::noinline]] bool Unhover(TBoardHighlight* circle, bench::PaintWatch& watch) {
     watch.Reset();
     circle->Leave(false);
-    return watch.WaitUntilPainted();
+    const bool painted = watch.WaitUntilPainted();
+    bench::Settle();
+    return painted;
 }
 
 void BM_Hover(benchmark::State& state) {
@@ -54,7 +67,9 @@ void BM_Hover(benchmark::State& state) {
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
     bench::PaintWatch circleWatch;
     circleWatch.Watch(circle);
-    if (!Hover(circle, circleWatch) || circle->Popup() == nullptr) { // builds the group's popup
+    circle->Enter(false); // builds the group's popup, not counted as a hover
+    if (!circleWatch.WaitUntilPainted() || !ActivationPainted(circle) ||
+        circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
     }
@@ -86,8 +101,8 @@ BENCHMARK(BM_Hover)
     ->Unit(benchmark::kMicrosecond);
 
 // The first hover of a group on a page shown anew: returns its CPU time, or a negative value
-// when the popup was not shown and painted.
-double FirstPopup(TMainForm& page) {
+// when the popup was not shown and painted. Kept out of line for a profiler.
+[[gnu::noinline]] double FirstPopup(TMainForm& page) {
     auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
     bench::PaintWatch watch;
     watch.Watch(circle);
@@ -97,7 +112,7 @@ double FirstPopup(TMainForm& page) {
     if (circle->Popup() == nullptr)
         return -1.0;
     watch.Watch(circle->Popup());
-    const bool painted = watch.WaitUntilPainted();
+    const bool painted = watch.WaitUntilPainted() && ActivationPainted(circle);
     const double spent = bench::ProcessCpuSeconds() - start;
     return painted && circle->Popup()->isVisible() ? spent : -1.0;
 }

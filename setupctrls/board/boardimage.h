@@ -88,6 +88,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The panel shows no sign of the focus, which it holds while the page has no focused
+    // circle: its window's activation and deactivation move the focus in and out, and
+    // repainting the panel then would repaint every circle on it.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
 
 private:
     void PictureChanged(QObject* sender);

@@ -85,22 +85,28 @@ void TJumperControl::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// On a screen with a device pixel ratio above 1 the picture is drawn at device pixels and
-// copied one to one, so it is as sharp as the window's own lines.
-void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
-    const int w = width();
-    const int h = height();
-    const double ratio = devicePixelRatioF();
-    SizeBitmap(FUprightBitmap, DeviceSize(UprightSize(QSize(w, h), FOrientation), ratio));
+TJumperControl::TPictureKey TJumperControl::CurrentKey() const {
     TJumperLook look;
     look.Background = BackgroundColor();
     look.BaseColor = FBaseColor;
     look.PinColor = FPinColor;
     look.JumperColor = FJumperColor;
     look.BorderStyle = FBorderStyle;
-    DrawUpright(FUprightBitmap, look, ratio);
-    TurnPicture(FUprightBitmap, FTurnedBitmap, FOrientation);
-    FTurnedBitmap.setDevicePixelRatio(ratio);
+    return {size(), devicePixelRatioF(), FOrientation, look, DrawnState()};
+}
+
+// On a screen with a device pixel ratio above 1 the picture is drawn at device pixels and
+// copied one to one, so it is as sharp as the window's own lines.
+void TJumperControl::paintEvent(QPaintEvent* /*event*/) {
+    const TPictureKey key = CurrentKey();
+    const double ratio = key.ratio;
+    if (FTurnedBitmap.isNull() || key != FPictureKey) {
+        SizeBitmap(FUprightBitmap, DeviceSize(UprightSize(key.size, FOrientation), ratio));
+        DrawUpright(FUprightBitmap, key.look, ratio);
+        TurnPicture(FUprightBitmap, FTurnedBitmap, FOrientation);
+        FTurnedBitmap.setDevicePixelRatio(ratio);
+        FPictureKey = key;
+    }
 
     if (FSwapPending) {
         FSwapPending = false;

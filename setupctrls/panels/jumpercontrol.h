@@ -5,16 +5,17 @@
 
 #include "setupctrls/common/clicktracker.h"
 #include "setupctrls/common/kittypes.h"
+#include "setupctrls/panels/jumperpainting.h"
 #include "toolkit/colors.h"
 #include "toolkit/events.h"
-
-struct TJumperLook;
 
 // What the drawn jumpers share: the look (colours, outline, orientation), the click that a
 // left press and release inside the control make, OnClick, and the painting.
 //
 // Painting composes the upright picture off screen (DrawUpright, one per jumper kind), turns
-// it to the orientation and copies it in one block. After the first paint, an orientation
+// it to the orientation and copies it in one block. The turned picture is kept: a paint for the
+// same size, device pixel ratio, orientation, look and state (a window shown again) copies it
+// without drawing. After the first paint, an orientation
 // change between the horizontal and the vertical pair swaps Width and Height at the next
 // paint: that paint draws, then queues the swap.
 class TJumperControl : public QWidget {
@@ -60,6 +61,8 @@ protected:
     // Draws the whole upright picture (background included) over the bitmap's full size, which
     // is the device size of the upright picture at the device pixel ratio `ratio`.
     virtual void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const = 0;
+    // The state DrawUpright draws, as a number: another number, another picture.
+    virtual int DrawnState() const = 0;
     void FireOnClick() { tk::Fire(FOnClick, this); }
     // The state changed: repaints, and tells assistive technology the new StateText.
     void StateChanged();
@@ -71,11 +74,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // What the kept picture was drawn for.
+    struct TPictureKey {
+        QSize size;
+        double ratio = 0.0;
+        TOrientationType orientation = otUp;
+        TJumperLook look;
+        int state = -1;
+        bool operator==(const TPictureKey&) const = default;
+    };
+    TPictureKey CurrentKey() const;
     void SwapSides();
 
     TOrientationType FOrientation = otUp;
     QImage FTurnedBitmap;
     QImage FUprightBitmap;
+    TPictureKey FPictureKey;
     bool FSwapPending = false;
     bool FPaintedOnce = false;
     tk::TColor FBaseColor = tk::clGray;

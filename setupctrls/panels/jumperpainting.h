@@ -16,6 +16,7 @@ struct TJumperLook {
     tk::TColor PinColor = tk::clYellow;
     tk::TColor JumperColor = tk::clMaroon;
     TBorderStyle BorderStyle = bsSingle;
+    bool operator==(const TJumperLook&) const = default;
 };
 
 // Pin placement of a two-pin picture Wu by Hu: discs of radius d on the middle line cy, their

@@ -37,6 +37,7 @@ public:
 
 protected:
     void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const override;
+    int DrawnState() const override { return static_cast<int>(FJumperState); }
 
 private:
     TJumperState FJumperState = jsOpen;

@@ -41,6 +41,7 @@ public:
 
 protected:
     void DrawUpright(QImage& upright, const TJumperLook& look, double ratio) const override;
+    int DrawnState() const override { return FClosed ? 1 : 0; }
 
 private:
     bool FClosed = false;

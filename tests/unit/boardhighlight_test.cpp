@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPaintEvent>
 #include <QSignalSpy>
 
 #include "setupctrls/board/shadering.h"
@@ -26,6 +27,20 @@ void ExpectSameImage(const QImage& actual, const QImage& expected, const QString
                        << path.toStdString();
             }
 }
+
+// The union of the areas a widget was asked to paint.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 QImage Shaded(QImage image, float alpha, tk::TColor color, bool glint) {
     ShadeRing(image, image.width() - 1, image.height() - 1, alpha, color, glint);
@@ -361,6 +376,45 @@ TEST_F(ProtocolPage, PopupActivationGivesTheLitGroupTheGlintLook) {
     ASSERT_TRUE(testsupport::WaitFor([&] { return p3->PopupActive(); }));
     form.activateWindow();
     ASSERT_TRUE(testsupport::WaitFor([&] { return !p3->PopupActive(); }));
+}
+// The popup's activation and deactivation change the looks of its group's circles only. The
+// main window, its client area, the board (which holds the focus and shows no sign of it) and
+// the other circles draw nothing that depends on which window is active: the board repaints
+// only under the group's circles, the other circles not at all (on a board of many circles
+// that would be all of them at every hover).
+TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
+    ShowAndPaint();
+    ASSERT_TRUE(board->hasFocus());
+    Enter(p1);
+    TPopupForm* popup = p1->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return p1->PopupActive(); }));
+    testsupport::FlushPaints();
+
+    testsupport::PaintCounter formPaints(&form);
+    testsupport::PaintCounter clientPaints(form.ClientArea());
+    PaintedArea boardArea(board);
+    testsupport::PaintCounter clockPaints(clock);
+    testsupport::PaintCounter infoPaints(info);
+    testsupport::PaintCounter memberPaints(p3);
+    for (int round = 0; round < 2; ++round) {
+        form.activateWindow();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return !p1->PopupActive(); }));
+        testsupport::FlushPaints();
+        popup->activateWindow();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return p1->PopupActive(); }));
+        testsupport::FlushPaints();
+    }
+    EXPECT_EQ(form.focusWidget(), board);
+    EXPECT_EQ(formPaints.count, 0);
+    EXPECT_EQ(clientPaints.count, 0);
+    QRegion group;
+    for (const TBoardHighlight* member : Protocol())
+        group += member->geometry();
+    EXPECT_EQ(boardArea.area.subtracted(group), QRegion()) << "painted beyond the group";
+    EXPECT_EQ(clockPaints.count, 0);
+    EXPECT_EQ(infoPaints.count, 0);
+    EXPECT_EQ(memberPaints.count, 4); // bright, glint, bright, glint: once each
 }
 
 TEST_F(ProtocolPage, APanelOfAnotherGroupIsRefusedSilently) {

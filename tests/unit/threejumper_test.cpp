@@ -61,6 +61,20 @@ TEST_F(ThreeJumperFixture, ShowsItsPictureTurnedAsStored) {
     ExpectSameImage(jumper->grab().toImage(), upright, "threejumper-up-left");
 }
 
+// The kept picture goes with the shunt's state: every state shows its own drawing.
+TEST_F(ThreeJumperFixture, KeptPictureFollowsTheState) {
+    showAndPaint();
+    for (const TJumperState state : {jsRight, jsOpen, jsLeft, jsRight}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        jumper->SetJumperState(state);
+        testsupport::FlushPaints();
+        QImage expected;
+        SizeBitmap(expected, jumper->size());
+        DrawThreePinUpright(expected, state, TJumperLook());
+        ExpectSameImage(jumper->grab().toImage(), expected, "threejumper-kept");
+    }
+}
+
 TEST_F(ThreeJumperFixture, ClicksStepTheShuntAndOnClickReadsTheNewState) {
     struct Case {
         const char* name;

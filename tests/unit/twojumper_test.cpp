@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 #include "setupctrls/panels/jumperpainting.h"
 #include "setupctrls/panels/radiopanel.h"
@@ -97,6 +99,42 @@ TEST_F(TwoJumperFixture, OrientationSetBeforeTheFirstPaintKeepsTheGivenSize) {
     EXPECT_EQ(jumper->size(), QSize(18, 34));
     ExpectSameImage(jumper->grab().toImage(), Picture(QSize(34, 18), true, otLeft),
                     "twojumper-stored-left");
+}
+
+// The picture is kept from paint to paint and drawn anew after a change: after each change (on
+// top of the ones before) the jumper shows what a jumper made with the same properties shows at
+// its first paint.
+TEST_F(TwoJumperFixture, KeptPictureFollowsEveryChange) {
+    struct Change {
+        const char* name;
+        std::function<void(TTwoJumper*)> apply;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [](TTwoJumper*) {}},
+        {"Closed", [](TTwoJumper* j) { j->SetClosed(true); }},
+        {"BaseColor", [](TTwoJumper* j) { j->SetBaseColor(tk::clWhite); }},
+        {"PinColor", [](TTwoJumper* j) { j->SetPinColor(0x00FF0000); }},
+        {"JumperColor", [](TTwoJumper* j) { j->SetJumperColor(0x00008000); }},
+        {"BorderStyle", [](TTwoJumper* j) { j->SetBorderStyle(bsNone); }},
+        {"BackgroundColor", [](TTwoJumper* j) { j->SetBackgroundColor(0x0000FF00); }},
+        {"Orientation", [](TTwoJumper* j) { j->SetOrientation(otDown); }},
+        {"size", [](TTwoJumper* j) { j->resize(40, 22); }},
+        {"Closed again", [](TTwoJumper* j) { j->SetClosed(false); }},
+    };
+    showAndPaint();
+    std::vector<const Change*> applied;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply(jumper);
+        testsupport::FlushPaints();
+        applied.push_back(&change);
+        TTwoJumper fresh(&window);
+        for (const Change* c : applied)
+            c->apply(&fresh);
+        fresh.show();
+        ExpectSameImage(jumper->grab().toImage(), fresh.grab().toImage(),
+                        QStringLiteral("twojumper-kept"));
+    }
 }
 
 TEST_F(TwoJumperFixture, WritersRepaintOnceOnAChangeAndNeverOnAnEqualValue) {
