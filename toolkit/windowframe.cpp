@@ -137,7 +137,7 @@ QMargins ExpectedFrameMargins(QWindow& probe, TFrameKind kind) {
 }
 
 FrameChangeWatch::FrameChangeWatch(const QWindow& window, std::function<void()> changed)
-    : m_changed(std::move(changed)) {
+    : m_qtWindow(window), m_changed(std::move(changed)) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return;
@@ -147,6 +147,15 @@ FrameChangeWatch::FrameChangeWatch(const QWindow& window, std::function<void()> 
     m_window = static_cast<uint32_t>(window.winId());
     QCoreApplication::instance()->installNativeEventFilter(this);
     readMargins();
+}
+
+std::optional<QMargins> FrameChangeWatch::Margins() const {
+    if (!m_margins)
+        return std::nullopt;
+    const qreal ratio = m_qtWindow.devicePixelRatio();
+    const auto scaled = [ratio](int pixels) { return qRound(pixels / ratio); };
+    return QMargins(scaled(m_margins->left()), scaled(m_margins->top()), scaled(m_margins->right()),
+                    scaled(m_margins->bottom()));
 }
 
 void FrameChangeWatch::readMargins() {

@@ -50,15 +50,17 @@ public:
     // is not yet mapped) or off X11. The window manager's own word: Qt's copy is worked out
     // from the window tree where Qt did not see the window manager announce frame extents,
     // which a busy machine can make it miss at start.
-    std::optional<QMargins> Margins() const { return m_margins; }
+    // In the window's device-independent pixels, as Qt gives geometry.
+    std::optional<QMargins> Margins() const;
 
 private:
     void readMargins();
 
+    const QWindow& m_qtWindow;
     uint32_t m_window = 0;  // the X window watched; 0 when nothing is
     uint32_t m_extents = 0; // the atom _NET_FRAME_EXTENTS
     std::function<void()> m_changed;
-    std::optional<QMargins> m_margins;
+    std::optional<QMargins> m_margins; // in device pixels, as the window manager sets them
 };
 
 } // namespace tk
