@@ -46,14 +46,18 @@ bool ActivationPainted(const TBoardHighlight* circle) {
     return watch.WaitUntilPainted() && ActivationPainted(circle);
 }
 
-// The mouse leaves the circle (not into the popup): the popup closes and the group goes dark;
-// the main window's activation that follows is painted too.
+// The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
+// The main window becomes the active one again, as a window manager makes it (Qt's offscreen
+// platform leaves no window active), and that is painted too.
 [[gnu::noinline]] bool Unhover(TBoardHighlight* circle, bench::PaintWatch& watch) {
     watch.Reset();
     circle->Leave(false);
     const bool painted = watch.WaitUntilPainted();
+    QWidget* page = circle->window();
+    page->activateWindow();
+    const bool active = bench::WaitUntil([page] { return page->isActiveWindow(); });
     bench::Settle();
-    return painted;
+    return painted && active;
 }
 
 void BM_Hover(benchmark::State& state) {
