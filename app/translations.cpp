@@ -42,15 +42,18 @@ QString ProgramTranslations::ChooseLanguage(const QStringList& uiLanguages,
 }
 
 ProgramTranslations::ProgramTranslations()
-    : m_language(ChooseLanguage(QLocale::system().uiLanguages(), Shipped())) {
+    : ProgramTranslations(ChooseLanguage(QLocale::system().uiLanguages(), Shipped()),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
+
+ProgramTranslations::ProgramTranslations(const QString& language, const QString& qtFolder)
+    : m_language(language) {
     if (m_language.isEmpty())
         return;
     if (m_program.load(QLatin1String(kCataloguePrefix) + m_language,
                        QLatin1String(kCatalogueFolder)))
         m_programInstalled = QCoreApplication::installTranslator(&m_program);
     // Debian's qt6-translations-l10n; without it Qt's own texts stay English.
-    if (m_qt.load(QStringLiteral("qtbase_") + m_language,
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (m_qt.load(QStringLiteral("qtbase_") + m_language, qtFolder))
         m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
 }
 

@@ -11,12 +11,17 @@ public:
     // Chooses by QLocale::system()'s UI languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and
     // installs the catalogues into the running application; needs the application object.
     ProgramTranslations();
+    // Installs the catalogues of `language` (one of Shipped(); empty installs none), with Qt's
+    // own taken from `qtFolder`, where a missing file leaves Qt's texts in English.
+    ProgramTranslations(const QString& language, const QString& qtFolder);
     ~ProgramTranslations();
     ProgramTranslations(const ProgramTranslations&) = delete;
     ProgramTranslations& operator=(const ProgramTranslations&) = delete;
 
     // The language whose catalogue is installed ("de"); empty when none is.
     QString Language() const { return m_language; }
+    // Whether Qt's own catalogue for the language was found and installed.
+    bool QtTranslated() const { return m_qtInstalled; }
 
     // The first of `uiLanguages` (as QLocale::uiLanguages gives them, "de-DE", "fr") that the
     // program has a catalogue for; empty when an English one, "C" or "POSIX" comes first, or

@@ -12,6 +12,7 @@ endif()
 # qx_add_translations(TARGET RESOURCE_PREFIX PREFIX TS_FILES file.ts... SOURCES file...)
 # Compiles each catalogue with lrelease and embeds it in TARGET as PREFIX/<name>.qm; the
 # target update_translations runs lupdate over SOURCES and brings every catalogue up to date.
+# Sets QX_CATALOGUE_FILES (the .qm files) and QX_CATALOGUE_DIR (their folder) for the caller.
 function(qx_add_translations target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "RESOURCE_PREFIX" "TS_FILES;SOURCES")
     set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
@@ -27,6 +28,12 @@ function(qx_add_translations target)
     endforeach()
     qt_add_resources(${target} qx_catalogues PREFIX ${arg_RESOURCE_PREFIX} BASE ${qm_dir}
                      FILES ${qm_files})
+    # The compiled catalogues as a target of their own, for tests that embed them too; the
+    # program waits for it, so that one rule alone writes each file.
+    add_custom_target(qx_catalogues DEPENDS ${qm_files})
+    add_dependencies(${target} qx_catalogues)
+    set(QX_CATALOGUE_FILES ${qm_files} PARENT_SCOPE)
+    set(QX_CATALOGUE_DIR ${qm_dir} PARENT_SCOPE)
 
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/translated-sources.txt)
     list(JOIN arg_SOURCES "\n" sources)

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>shunt on X1 (one jumper for both ports)</source>
-        <translation>Steckbrücke auf X1 (ein Jumper für beide Schnittstellen)</translation>
+        <translation>Brücke auf X1 (für beide Schnittstellen)</translation>
     </message>
     <message>
         <source>shunt on X4 (one jumper for both ports)</source>
-        <translation>Steckbrücke auf X4 (ein Jumper für beide Schnittstellen)</translation>
+        <translation>Brücke auf X4 (für beide Schnittstellen)</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Termination on</source>
-        <translation>Terminación activada</translation>
+        <translation>Term. activada</translation>
     </message>
     <message>
         <source>Termination off</source>
-        <translation>Terminación desactivada</translation>
+        <translation>Term. desactivada</translation>
     </message>
     <message>
         <source>Input Termination</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>shunt on X1 (one jumper for both ports)</source>
-        <translation>conector de puente en X1 (un puente para ambos puertos)</translation>
+        <translation>conector en X1 (para ambos puertos)</translation>
     </message>
     <message>
         <source>shunt on X4 (one jumper for both ports)</source>
-        <translation>conector de puente en X4 (un puente para ambos puertos)</translation>
+        <translation>conector en X4 (para ambos puertos)</translation>
     </message>
 </context>
 <context>

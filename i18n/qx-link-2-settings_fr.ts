@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Termination on</source>
-        <translation>Terminaison activée</translation>
+        <translation>Term. activée</translation>
     </message>
     <message>
         <source>Termination off</source>
-        <translation>Terminaison désactivée</translation>
+        <translation>Term. désactivée</translation>
     </message>
     <message>
         <source>Input Termination</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>shunt on X1 (one jumper for both ports)</source>
-        <translation>shunt sur X1 (un seul cavalier pour les deux ports)</translation>
+        <translation>shunt sur X1 (commun aux deux ports)</translation>
     </message>
     <message>
         <source>shunt on X4 (one jumper for both ports)</source>
-        <translation>shunt sur X4 (un seul cavalier pour les deux ports)</translation>
+        <translation>shunt sur X4 (commun aux deux ports)</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@ Essayez « %1 --help ».
     <message>
         <source>%1: the page shows %2, %3 was recorded</source>
         <extracomment>%1 the option, %2 the entry the page shows, %3 the recorded entry</extracomment>
-        <translation>%1 : la page indique %2, l'enregistrement indique %3</translation>
+        <translation>%1 : la page indique %2, enregistré : %3</translation>
     </message>
     <message>
         <source>jumper: %1</source>
