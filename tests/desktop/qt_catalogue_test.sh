@@ -14,8 +14,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 german=(env LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=)
 
-qt_folder=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null ||
-    qtpaths6 --query QT_INSTALL_TRANSLATIONS)
+qtpaths=/usr/lib/qt6/bin/qtpaths6
+[[ -x $qtpaths ]] || qtpaths=qtpaths6
+qt_folder=$("$qtpaths" --query QT_INSTALL_TRANSLATIONS)
 if [[ ! -f $qt_folder/qtbase_de.qm ]]; then
     echo "SKIP: qt6-translations-l10n is not installed ($qt_folder/qtbase_de.qm)"
     exit 77
@@ -31,7 +32,9 @@ grep -q 'Displays help on commandline options.' "$work/help" &&
 # The same program where Qt's catalogue is missing.
 mkdir "$work/bin" "$work/no-translations"
 cp "$QX_PROGRAM" "$work/bin/"
-printf '[Paths]\nTranslations=%s\n' "$work/no-translations" >"$work/bin/qt.conf"
+# A qt.conf names every folder relative to its own unless told otherwise.
+printf '[Paths]\nPrefix=%s\nPlugins=%s\nTranslations=%s\n' "$("$qtpaths" --query QT_INSTALL_PREFIX)" \
+    "$("$qtpaths" --query QT_INSTALL_PLUGINS)" "$work/no-translations" >"$work/bin/qt.conf"
 copy=$work/bin/$(basename "$QX_PROGRAM")
 "${german[@]}" "$copy" --help >"$work/help" 2>&1 || fail "--help without Qt's catalogue failed"
 grep -q 'Displays help on commandline options.' "$work/help" ||

@@ -469,6 +469,27 @@ TEST_P(TextFit, EveryWindowPopupAndMessage) {
     for (const tk::TMessageBoxRequest& request : asked)
         MeasureMessageBox(QStringLiteral("message box \"") + request.caption + QLatin1Char('"'),
                           request);
+
+    // The verdicts of a check: one port read and set otherwise than the page needs, one not
+    // read.
+    linuxForm.SetPortReader([](const linuxports::SerialPortInfo& port) {
+        linuxports::PortReading reading;
+        if (port.name == QLatin1String("ttyS0")) {
+            reading.failure = linuxports::PortFailure::PermissionDenied;
+            reading.reason = QStringLiteral("permission denied");
+            return reading;
+        }
+        reading.serial.baudBase = 115200;
+        reading.rs485 = linuxports::Rs485Settings{};
+        return reading;
+    });
+    {
+        const tk::ScopedMessageBoxAnswer answer(
+            [](const tk::TMessageBoxRequest& /*request*/) { return tk::IDOK; });
+        linuxForm.CheckPorts();
+    }
+    ASSERT_TRUE(linuxForm.CurrentCheck().has_value());
+    Measure(QStringLiteral("Linux window, checked"), &linuxForm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Languages()),
