@@ -339,11 +339,12 @@ public:
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {
         QLocale::setDefault(QLocale(language));
     }
-    ~LanguageScope() { QLocale::setDefault(QLocale::c()); }
+    ~LanguageScope() { QLocale::setDefault(m_previous); }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
 
 private:
+    QLocale m_previous; // the default locale before
     ProgramTranslations m_translations;
 };
 
