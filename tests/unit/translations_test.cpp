@@ -186,7 +186,7 @@ TEST(LayoutTexts, ATranslatedPageKeepsItsMenusInPlaceAndTheirNames) {
     QStringList names;
     for (const QAction* top : form.MainMenu1()->actions()) {
         captions << top->text();
-        names << top->objectName();
+        names << (top->menu() != nullptr ? top->menu()->objectName() : QString());
     }
     EXPECT_EQ(captions, QStringList({"<&File>", "<&Settings>", "<&Help>"}));
     EXPECT_EQ(names, QStringList({"File1", "Settings1", "Help1"}));
