@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 
 #include "app/mainform.h"
 #include "app/portcheckcells.h"
+#include "app/readableforms.h"
 #include "toolkit/messagebox.h"
 
 using linuxports::PortParent;
@@ -60,7 +60,7 @@ QString unknownIfEmpty(const QString& text) {
 }
 
 QString numberOrUnknown(const std::optional<qint64>& value) {
-    return value ? QLocale(QLocale::English).toString(*value) : TLinuxPortsForm::tr("unknown");
+    return value ? ReadableNumber(*value) : TLinuxPortsForm::tr("unknown");
 }
 
 QString yesNo(const std::optional<bool>& value) {

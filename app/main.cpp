@@ -30,14 +30,20 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     EarlyCommandLine early = ReadEarlyCommandLine(arguments);
+    // Qt reads its scale factor when the application object is made.
+    const bool scaleRefused = early.scale && !ApplyScaleFactor(*early.scale);
     if (early.action == EarlyCommandLine::Action::Exit ||
-        early.action == EarlyCommandLine::Action::Refuse) {
+        early.action == EarlyCommandLine::Action::Refuse || scaleRefused) {
         // Help and refusals are printed before the toolkit starts; a core application (which
         // starts no platform) carries the catalogues they are written from.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
         const ProgramTranslations translations;
         early = ReadEarlyCommandLine(arguments);
+        if (scaleRefused) {
+            Report(QCoreApplication::translate("CommandLine", "could not set the scale factor"));
+            return 2;
+        }
     }
     if (early.action == EarlyCommandLine::Action::Exit) {
         std::fputs(qPrintable(early.output), stdout);
@@ -45,11 +51,6 @@ int main(int argc, char* argv[]) {
     }
     if (early.action == EarlyCommandLine::Action::Refuse) {
         std::fputs(qPrintable(early.output), stderr);
-        return 2;
-    }
-    // Qt reads its scale factor when the application object is made.
-    if (early.scale && !ApplyScaleFactor(*early.scale)) {
-        Report(QCoreApplication::translate("CommandLine", "could not set the scale factor"));
         return 2;
     }
     const PlatformChoice platform = ChoosePlatform(PlatformEnvironment::OfProcess(arguments));

@@ -1,7 +1,8 @@
 #include "app/portcheckcells.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+
+#include "app/readableforms.h"
 
 using linuxports::CheckItem;
 using linuxports::PortCheck;
@@ -35,7 +36,7 @@ QString KernelText(const PortCheck& check) {
             .arg(check.reading->reason);
     const linuxports::PortReading& reading = *check.reading;
     return QCoreApplication::translate("TLinuxPortsForm", "baud base %1; RS-485 %2")
-        .arg(QLocale(QLocale::English).toString(reading.serial.baudBase),
+        .arg(ReadableNumber(reading.serial.baudBase),
              reading.rs485 ? reading.rs485->Text()
                            : QCoreApplication::translate("TLinuxPortsForm", "unknown"));
 }

@@ -354,43 +354,48 @@ Weitere Informationen mit '%1 --help'.
 <context>
     <name>HelpText</name>
     <message>
-        <source>%1 %2%3 Settings Program</source>
-        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name, %3 the series word (&quot; Series&quot; or nothing, with its leading space). RTF: keep the placeholders as they are.</extracomment>
-        <translation>%1 %2%3 – Einstellungsprogramm</translation>
-    </message>
-    <message>
         <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
         <translation>Dieses Programm hilft Ihnen, die Options-Jumper und Einstellungen dieses Produkts zu konfigurieren. Halten Sie das Produkt bereit, wenn Sie dieses Programm zum ersten Mal verwenden.</translation>
     </message>
     <message>
         <source>{\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.</source>
-        <extracomment>RTF: keep the group {cf1<byte value="xc"/>s24<byte value="x8"/> ...} (the words in yellow, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf1, backslash-fs24, backslash-b: the words in yellow, bold).</extracomment>
         <translation>{\cf1\fs24\b Gelbe Kreise} erklären, wie Jumper und Schalter eingestellt werden.</translation>
     </message>
     <message>
         <source>{\cf2\fs24\b Blue circles} are informational only. They provide information on standard and optional features of the product family.</source>
-        <extracomment>RTF: keep the group {cf2<byte value="xc"/>s24<byte value="x8"/> ...} (the words in blue, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf2, backslash-fs24, backslash-b: the words in blue, bold).</extracomment>
         <translation>{\cf2\fs24\b Blaue Kreise} dienen nur der Information. Sie beschreiben Standard- und Zusatzmerkmale der Produktfamilie.</translation>
     </message>
     <message>
         <source>{\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this program, then perform the {\cf3 calibration circles}.</source>
-        <extracomment>RTF: keep the groups {cf3<byte value="xc"/>s24<byte value="x8"/> ...}, {cf1 ...} and {cf3 ...} (words in red, bold; yellow; red) and their control words.</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (the first with backslash-cf3, backslash-fs24, backslash-b: words in red, bold; then backslash-cf1: yellow; backslash-cf3: red).</extracomment>
         <translation>{\cf3\fs24\b Rote Kreise} betreffen die Kalibrierung und Konfigurationen, für die das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte eingebaut ist. Wiederholen Sie die {\cf1 Einrichtungskreise} (mit denselben Einstellungen), um dieses Programm zu konfigurieren, und führen Sie dann die {\cf3 Kalibrierungskreise} aus.</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-        <extracomment>RTF: keep the groups {cf1 ...}, {cf2 ...} and {cf3 ...} (words in yellow, blue, red).</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (backslash-cf1, backslash-cf2, backslash-cf3: words in yellow, blue, red).</extracomment>
         <translation>Zeigen Sie mit der Maus auf die farbigen Kreise, um Hinweisfenster zu {\cf1 Einrichtung}, {\cf2 Merkmalen} und {\cf3 Kalibrierung} zu sehen. Klicken Sie auf einen Kreis, um sein Hinweisfenster anzuheften. Sie können beliebig viele dieser Hinweisfenster, auch alle, gleichzeitig geöffnet lassen.</translation>
     </message>
     <message>
         <source>{\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
-        <extracomment>RTF: keep the group {<byte value="xc"/>s32<byte value="x8"/> ...} (a large bold word) and emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-fs32, backslash-b: a large bold word), and backslash-emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
         <translation>{\fs32\b Hinweis:} Stecken Sie die Jumper für jede Optionsgruppe \emdash  die Konfigurationsoptionen sind für jede Schnittstelle gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;Display %1 Cards Installed&quot; under the File menu.</source>
         <extracomment>%1 is the card&apos;s name. The quoted words are the File menu&apos;s entry: write them as that entry&apos;s translation reads, without its &quot;&amp;&quot;.</extracomment>
         <translation>Eine Liste der installierten %1-Karten erhalten Sie im Menü „Datei“ mit „Installierte %1-Karten anzeigen“.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Series Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name (a series of cards).</extracomment>
+        <translation>Einstellungsprogramm für die %2-Serie von %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name.</extracomment>
+        <translation>Einstellungsprogramm für %2 von %1</translation>
     </message>
 </context>
 <context>
@@ -929,10 +934,6 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
         <translation>Auswahl: keine aufgezeichnet (markieren Sie die Schnittstellen im Konfigurationsblatt oder geben Sie --clock und --protocol an)</translation>
     </message>
     <message>
-        <source>port %1: </source>
-        <translation>Schnittstelle %1: </translation>
-    </message>
-    <message>
         <source>clock not chosen</source>
         <translation>Takt nicht gewählt</translation>
     </message>
@@ -989,16 +990,6 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
         <translation>PCI %1 (%2:%3, Klasse %4)</translation>
     </message>
     <message>
-        <source>%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8
-</source>
-        <translation>%1 %2%3, an %4; Takt %5 Hz, Basis-Baudrate %6; Gruppe %7, Zugriff %8
-</translation>
-    </message>
-    <message>
-        <source> (the card&apos;s port %1)</source>
-        <translation> (Schnittstelle %1 der Karte)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
@@ -1033,6 +1024,38 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
     <message>
         <source>exit status</source>
         <translation>Exit-Status</translation>
+    </message>
+    <message>
+        <source>port %1: %2 %3</source>
+        <extracomment>One port&apos;s choices: %1 the port&apos;s number, %2 the clock, %3 the protocol</extracomment>
+        <translation>Schnittstelle %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 (the card&apos;s port %3), on %4; clock %5 Hz, baud base %6; group %7, access %8
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 its number on the card, %4 what it is attached to, %5 the UART&apos;s clock, %6 the baud base, %7 the node&apos;s group, %8 the access</extracomment>
+        <translation>%1 %2 (Schnittstelle %3 der Karte), an %4; Takt %5 Hz, Basis-Baudrate %6; Gruppe %7, Zugriff %8
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, on %3; clock %4 Hz, baud base %5; group %6, access %7
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 what it is attached to, %4 the UART&apos;s clock, %5 the baud base, %6 the node&apos;s group, %7 the access</extracomment>
+        <translation>%1 %2, an %3; Takt %4 Hz, Basis-Baudrate %5; Gruppe %6, Zugriff %7
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableForms</name>
+    <message>
+        <source>en</source>
+        <extracomment>Not shown: the locale, as a language code, whose forms numbers and dates take where the program writes them for people. Write this catalogue&apos;s language (de, fr, es).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>The form of a date and time of day (Qt&apos;s date format: dd day, MM month, yyyy year, HH hour, mm minute); the numbers only, in the order and with the separators usual in this language.</extracomment>
+        <translation>dd.MM.yyyy HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1114,31 +1137,6 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
         <translation>sie enthält Abschnitte, die dieses Programm nie schreibt (Zeile %1)</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <extracomment>What a file name turned out to be; goes into &quot;it is %1, not a regular file&quot;</extracomment>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>ein FIFO</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>ein Gerät</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>a symbolic link</source>
-        <translation>ein symbolischer Link</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>its permissions could not be kept: %1</source>
         <translation>ihre Zugriffsrechte konnten nicht beibehalten werden: %1</translation>
     </message>
@@ -1163,11 +1161,6 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
         <translation>ihr Ordner konnte nicht geschlossen werden: %1</translation>
     </message>
     <message>
-        <source>it is %1, not a regular file</source>
-        <extracomment>%1 is what the file is instead (&quot;a folder&quot;, &quot;a FIFO&quot;)</extracomment>
-        <translation>sie ist %1, keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>no file could be made beside it: %1</source>
         <translation>daneben konnte keine Datei angelegt werden: %1</translation>
     </message>
@@ -1178,10 +1171,6 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
     <message>
         <source>it could not be replaced: %1</source>
         <translation>sie konnte nicht ersetzt werden: %1</translation>
-    </message>
-    <message>
-        <source>it is not a file (%1)</source>
-        <translation>sie ist keine Datei (%1)</translation>
     </message>
     <message>
         <source>it is larger than any record of this program</source>
@@ -1207,6 +1196,54 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>sie ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>sie ist ein FIFO, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>sie ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>sie ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file</source>
+        <translation>sie ist ein symbolischer Link, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a file (a folder)</source>
+        <translation>sie ist keine Datei (ein Ordner)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a FIFO)</source>
+        <translation>sie ist keine Datei (ein FIFO)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a device)</source>
+        <translation>sie ist keine Datei (ein Gerät)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a socket)</source>
+        <translation>sie ist keine Datei (ein Socket)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a symbolic link)</source>
+        <translation>sie ist keine Datei (ein symbolischer Link)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>SupportText</name>
@@ -1223,9 +1260,19 @@ Weitere serielle Schnittstellen dieses Rechners: %1.</translation>
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <source>, port %1</source>
-        <extracomment>A circle&apos;s spoken name goes on with the port it sets; %1 is the port&apos;s number</extracomment>
-        <translation>, Schnittstelle %1</translation>
+        <source>%1, port %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 the number of the port it sets</extracomment>
+        <translation>%1, Schnittstelle %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, port %3</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;), %3 the number of the port it sets</extracomment>
+        <translation>%1: %2, Schnittstelle %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,11 +1608,6 @@ Schnittstellen prüfen?</translation>
         <extracomment>A calibration result line: %1 the channel&apos;s number, %2 its result (after a tab)</extracomment>
         <translation>Kanal %1</translation>
     </message>
-    <message>
-        <source> Series</source>
-        <extracomment>Follows the card&apos;s name in the help&apos;s title, with its leading space</extracomment>
-        <translation> Serie</translation>
-    </message>
 </context>
 <context>
     <name>TTechForm</name>
@@ -1581,14 +1623,6 @@ Schnittstellen prüfen?</translation>
 <context>
     <name>TThreeJumper</name>
     <message>
-        <source>left pin</source>
-        <translation>linker Pin</translation>
-    </message>
-    <message>
-        <source>right pin</source>
-        <translation>rechter Pin</translation>
-    </message>
-    <message>
         <source>shunt on %1 and middle pin</source>
         <extracomment>Spoken state of a three-pin jumper; %1 is the end pin&apos;s name (X1)</extracomment>
         <translation>Steckbrücke auf %1 und mittlerem Pin</translation>
@@ -1602,6 +1636,16 @@ Schnittstellen prüfen?</translation>
         <source>open</source>
         <extracomment>Spoken state of a jumper with no shunt</extracomment>
         <translation>offen</translation>
+    </message>
+    <message>
+        <source>shunt on left pin and middle pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>Steckbrücke auf linkem und mittlerem Pin</translation>
+    </message>
+    <message>
+        <source>shunt on middle pin and right pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>Steckbrücke auf mittlerem und rechtem Pin</translation>
     </message>
 </context>
 <context>

@@ -354,43 +354,48 @@ Pruebe «%1 --help».
 <context>
     <name>HelpText</name>
     <message>
-        <source>%1 %2%3 Settings Program</source>
-        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name, %3 the series word (&quot; Series&quot; or nothing, with its leading space). RTF: keep the placeholders as they are.</extracomment>
-        <translation>Programa de configuración de la%3 %2 de %1</translation>
-    </message>
-    <message>
         <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
         <translation>Este programa le ayudará a configurar los puentes de opciones y los ajustes de este producto. La primera vez que use este programa, conviene que tenga el producto en la mano.</translation>
     </message>
     <message>
         <source>{\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.</source>
-        <extracomment>RTF: keep the group {cf1<byte value="xc"/>s24<byte value="x8"/> ...} (the words in yellow, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf1, backslash-fs24, backslash-b: the words in yellow, bold).</extracomment>
         <translation>{\cf1\fs24\b Los círculos amarillos} explican cómo configurar los puentes y los interruptores.</translation>
     </message>
     <message>
         <source>{\cf2\fs24\b Blue circles} are informational only. They provide information on standard and optional features of the product family.</source>
-        <extracomment>RTF: keep the group {cf2<byte value="xc"/>s24<byte value="x8"/> ...} (the words in blue, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf2, backslash-fs24, backslash-b: the words in blue, bold).</extracomment>
         <translation>{\cf2\fs24\b Los círculos azules} son solo informativos. Describen las funciones estándar y opcionales de la familia de productos.</translation>
     </message>
     <message>
         <source>{\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this program, then perform the {\cf3 calibration circles}.</source>
-        <extracomment>RTF: keep the groups {cf3<byte value="xc"/>s24<byte value="x8"/> ...}, {cf1 ...} and {cf3 ...} (words in red, bold; yellow; red) and their control words.</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (the first with backslash-cf3, backslash-fs24, backslash-b: words in red, bold; then backslash-cf1: yellow; backslash-cf3: red).</extracomment>
         <translation>{\cf3\fs24\b Los círculos rojos} se ocupan de la calibración y de los tipos de configuración que requieren controlar realmente el dispositivo. Vuelva a ejecutar este programa de configuración cuando la tarjeta esté instalada. Repita los {\cf1 círculos de configuración} (con los mismos ajustes) para configurar este programa y, después, realice los {\cf3 círculos de calibración}.</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-        <extracomment>RTF: keep the groups {cf1 ...}, {cf2 ...} and {cf3 ...} (words in yellow, blue, red).</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (backslash-cf1, backslash-cf2, backslash-cf3: words in yellow, blue, red).</extracomment>
         <translation>Pase el puntero sobre los círculos resaltados para ver las ventanas de ayuda, con instrucciones o información, de {\cf1 configuración}, {\cf2 funciones} y {\cf3 calibración}. Haga clic en un círculo resaltado para que su ventana de ayuda permanezca en pantalla. Puede tener en pantalla a la vez tantas ventanas de ayuda como desee, o todas.</translation>
     </message>
     <message>
         <source>{\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
-        <extracomment>RTF: keep the group {<byte value="xc"/>s32<byte value="x8"/> ...} (a large bold word) and emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-fs32, backslash-b: a large bold word), and backslash-emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
         <translation>{\fs32\b Nota:} Asegúrese de colocar los puentes de cada grupo de opciones \emdash  las opciones de configuración de cada puerto se tratan de la misma forma; este programa muestra la configuración una sola vez, pero debe realizarla para cada grupo de opciones de su dispositivo.</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;Display %1 Cards Installed&quot; under the File menu.</source>
         <extracomment>%1 is the card&apos;s name. The quoted words are the File menu&apos;s entry: write them as that entry&apos;s translation reads, without its &quot;&amp;&quot;.</extracomment>
         <translation>Para ver una lista de las tarjetas %1 instaladas, haga clic en «Mostrar las tarjetas %1 instaladas» en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Series Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name (a series of cards).</extracomment>
+        <translation>Programa de configuración de la serie %2 de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name.</extracomment>
+        <translation>Programa de configuración de %2 de %1</translation>
     </message>
 </context>
 <context>
@@ -929,10 +934,6 @@ Otros puertos serie de esta máquina: %1.</translation>
         <translation>Selecciones: ninguna registrada (marque los puertos en la hoja de configuración o indique --clock y --protocol)</translation>
     </message>
     <message>
-        <source>port %1: </source>
-        <translation>puerto %1: </translation>
-    </message>
-    <message>
         <source>clock not chosen</source>
         <translation>reloj sin seleccionar</translation>
     </message>
@@ -989,16 +990,6 @@ Otros puertos serie de esta máquina: %1.</translation>
         <translation>PCI %1 (%2:%3, clase %4)</translation>
     </message>
     <message>
-        <source>%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8
-</source>
-        <translation>%1 %2%3, en %4; reloj %5 Hz, velocidad base %6; grupo %7, acceso %8
-</translation>
-    </message>
-    <message>
-        <source> (the card&apos;s port %1)</source>
-        <translation> (puerto %1 de la tarjeta)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
@@ -1033,6 +1024,38 @@ Otros puertos serie de esta máquina: %1.</translation>
     <message>
         <source>exit status</source>
         <translation>código de salida</translation>
+    </message>
+    <message>
+        <source>port %1: %2 %3</source>
+        <extracomment>One port&apos;s choices: %1 the port&apos;s number, %2 the clock, %3 the protocol</extracomment>
+        <translation>puerto %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 (the card&apos;s port %3), on %4; clock %5 Hz, baud base %6; group %7, access %8
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 its number on the card, %4 what it is attached to, %5 the UART&apos;s clock, %6 the baud base, %7 the node&apos;s group, %8 the access</extracomment>
+        <translation>%1 %2 (puerto %3 de la tarjeta), en %4; reloj %5 Hz, velocidad base %6; grupo %7, acceso %8
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, on %3; clock %4 Hz, baud base %5; group %6, access %7
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 what it is attached to, %4 the UART&apos;s clock, %5 the baud base, %6 the node&apos;s group, %7 the access</extracomment>
+        <translation>%1 %2, en %3; reloj %4 Hz, velocidad base %5; grupo %6, acceso %7
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableForms</name>
+    <message>
+        <source>en</source>
+        <extracomment>Not shown: the locale, as a language code, whose forms numbers and dates take where the program writes them for people. Write this catalogue&apos;s language (de, fr, es).</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>The form of a date and time of day (Qt&apos;s date format: dd day, MM month, yyyy year, HH hour, mm minute); the numbers only, in the order and with the separators usual in this language.</extracomment>
+        <translation>dd/MM/yyyy H:mm</translation>
     </message>
 </context>
 <context>
@@ -1114,31 +1137,6 @@ Otros puertos serie de esta máquina: %1.</translation>
         <translation>contiene secciones que este programa nunca escribe (línea %1)</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <extracomment>What a file name turned out to be; goes into &quot;it is %1, not a regular file&quot;</extracomment>
-        <translation>una carpeta</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>una FIFO</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>a symbolic link</source>
-        <translation>un enlace simbólico</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>algo que no es un archivo normal</translation>
-    </message>
-    <message>
         <source>its permissions could not be kept: %1</source>
         <translation>no se pudieron conservar sus permisos: %1</translation>
     </message>
@@ -1163,11 +1161,6 @@ Otros puertos serie de esta máquina: %1.</translation>
         <translation>no se pudo cerrar su carpeta: %1</translation>
     </message>
     <message>
-        <source>it is %1, not a regular file</source>
-        <extracomment>%1 is what the file is instead (&quot;a folder&quot;, &quot;a FIFO&quot;)</extracomment>
-        <translation>es %1, no un archivo normal</translation>
-    </message>
-    <message>
         <source>no file could be made beside it: %1</source>
         <translation>no se pudo crear un archivo junto a él: %1</translation>
     </message>
@@ -1178,10 +1171,6 @@ Otros puertos serie de esta máquina: %1.</translation>
     <message>
         <source>it could not be replaced: %1</source>
         <translation>no se pudo reemplazar: %1</translation>
-    </message>
-    <message>
-        <source>it is not a file (%1)</source>
-        <translation>no es un archivo (%1)</translation>
     </message>
     <message>
         <source>it is larger than any record of this program</source>
@@ -1207,6 +1196,54 @@ Otros puertos serie de esta máquina: %1.</translation>
         <source>the folder %1 could not be made</source>
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>es una FIFO, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file</source>
+        <translation>es un enlace simbólico, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a file (a folder)</source>
+        <translation>no es un archivo (una carpeta)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a FIFO)</source>
+        <translation>no es un archivo (una FIFO)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a device)</source>
+        <translation>no es un archivo (un dispositivo)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a socket)</source>
+        <translation>no es un archivo (un socket)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a symbolic link)</source>
+        <translation>no es un archivo (un enlace simbólico)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
 </context>
 <context>
     <name>SupportText</name>
@@ -1223,9 +1260,19 @@ Otros puertos serie de esta máquina: %1.</translation>
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <source>, port %1</source>
-        <extracomment>A circle&apos;s spoken name goes on with the port it sets; %1 is the port&apos;s number</extracomment>
-        <translation>, puerto %1</translation>
+        <source>%1, port %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 the number of the port it sets</extracomment>
+        <translation>%1, puerto %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, port %3</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;), %3 the number of the port it sets</extracomment>
+        <translation>%1: %2, puerto %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,11 +1608,6 @@ Check the ports?</source>
         <extracomment>A calibration result line: %1 the channel&apos;s number, %2 its result (after a tab)</extracomment>
         <translation>Canal %1</translation>
     </message>
-    <message>
-        <source> Series</source>
-        <extracomment>Follows the card&apos;s name in the help&apos;s title, with its leading space</extracomment>
-        <translation> serie</translation>
-    </message>
 </context>
 <context>
     <name>TTechForm</name>
@@ -1581,14 +1623,6 @@ Check the ports?</source>
 <context>
     <name>TThreeJumper</name>
     <message>
-        <source>left pin</source>
-        <translation>pin izquierdo</translation>
-    </message>
-    <message>
-        <source>right pin</source>
-        <translation>pin derecho</translation>
-    </message>
-    <message>
         <source>shunt on %1 and middle pin</source>
         <extracomment>Spoken state of a three-pin jumper; %1 is the end pin&apos;s name (X1)</extracomment>
         <translation>conector de puente en %1 y el pin central</translation>
@@ -1602,6 +1636,16 @@ Check the ports?</source>
         <source>open</source>
         <extracomment>Spoken state of a jumper with no shunt</extracomment>
         <translation>abierto</translation>
+    </message>
+    <message>
+        <source>shunt on left pin and middle pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>conector de puente en el pin izquierdo y el pin central</translation>
+    </message>
+    <message>
+        <source>shunt on middle pin and right pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>conector de puente en el pin central y el pin derecho</translation>
     </message>
 </context>
 <context>

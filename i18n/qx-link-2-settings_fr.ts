@@ -354,43 +354,48 @@ Essayez « %1 --help ».
 <context>
     <name>HelpText</name>
     <message>
-        <source>%1 %2%3 Settings Program</source>
-        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name, %3 the series word (&quot; Series&quot; or nothing, with its leading space). RTF: keep the placeholders as they are.</extracomment>
-        <translation>%1 – Programme de configuration%3 %2</translation>
-    </message>
-    <message>
         <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
         <translation>Ce programme vous aide à régler les cavaliers d'option et les paramètres de ce produit. Ayez le produit en main lorsque vous utilisez ce programme pour la première fois.</translation>
     </message>
     <message>
         <source>{\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.</source>
-        <extracomment>RTF: keep the group {cf1<byte value="xc"/>s24<byte value="x8"/> ...} (the words in yellow, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf1, backslash-fs24, backslash-b: the words in yellow, bold).</extracomment>
         <translation>{\cf1\fs24\b Les cercles jaunes} indiquent comment régler les cavaliers et les commutateurs.</translation>
     </message>
     <message>
         <source>{\cf2\fs24\b Blue circles} are informational only. They provide information on standard and optional features of the product family.</source>
-        <extracomment>RTF: keep the group {cf2<byte value="xc"/>s24<byte value="x8"/> ...} (the words in blue, bold) and its control words.</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-cf2, backslash-fs24, backslash-b: the words in blue, bold).</extracomment>
         <translation>{\cf2\fs24\b Les cercles bleus} sont purement informatifs. Ils renseignent sur les fonctions standard et optionnelles de la gamme de produits.</translation>
     </message>
     <message>
         <source>{\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this program, then perform the {\cf3 calibration circles}.</source>
-        <extracomment>RTF: keep the groups {cf3<byte value="xc"/>s24<byte value="x8"/> ...}, {cf1 ...} and {cf3 ...} (words in red, bold; yellow; red) and their control words.</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (the first with backslash-cf3, backslash-fs24, backslash-b: words in red, bold; then backslash-cf1: yellow; backslash-cf3: red).</extracomment>
         <translation>{\cf3\fs24\b Les cercles rouges} concernent l'étalonnage et les réglages qui exigent de piloter réellement le matériel. Relancez ce programme de configuration une fois la carte installée. Reprenez les {\cf1 cercles de réglage} (avec les mêmes réglages) pour configurer ce programme, puis passez aux {\cf3 cercles d'étalonnage}.</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-        <extracomment>RTF: keep the groups {cf1 ...}, {cf2 ...} and {cf3 ...} (words in yellow, blue, red).</extracomment>
+        <extracomment>RTF: keep the three groups in braces and their control words as they stand (backslash-cf1, backslash-cf2, backslash-cf3: words in yellow, blue, red).</extracomment>
         <translation>Survolez les cercles avec la souris pour afficher les fenêtres d'aide de {\cf1 réglage}, de {\cf2 fonctions} et d'{\cf3 étalonnage}. Cliquez sur un cercle pour que sa fenêtre d'aide reste à l'écran. Vous pouvez afficher en même temps autant de ces fenêtres d'aide que vous le souhaitez, voire toutes.</translation>
     </message>
     <message>
         <source>{\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
-        <extracomment>RTF: keep the group {<byte value="xc"/>s32<byte value="x8"/> ...} (a large bold word) and emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
+        <extracomment>RTF: keep the group in braces and its control words as they stand (backslash-fs32, backslash-b: a large bold word), and backslash-emdash (a long dash; the space after it belongs to the control word, the next one is the text&apos;s).</extracomment>
         <translation>{\fs32\b Remarque :} Veillez à placer les cavaliers de chaque groupe d'options \emdash  les options de configuration sont les mêmes pour chaque port ; ce programme ne montre le réglage qu'une fois, mais vous devez l'effectuer pour chaque groupe d'options de votre appareil.</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;Display %1 Cards Installed&quot; under the File menu.</source>
         <extracomment>%1 is the card&apos;s name. The quoted words are the File menu&apos;s entry: write them as that entry&apos;s translation reads, without its &quot;&amp;&quot;.</extracomment>
         <translation>Pour voir la liste des cartes %1 installées, cliquez sur « Afficher les cartes %1 installées » dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Series Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name (a series of cards).</extracomment>
+        <translation>Programme de configuration de la série %2 de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 Settings Program</source>
+        <extracomment>The help&apos;s title. %1 the company, %2 the card&apos;s name.</extracomment>
+        <translation>Programme de configuration %2 de %1</translation>
     </message>
 </context>
 <context>
@@ -929,10 +934,6 @@ Autres ports série de cette machine : %1.</translation>
         <translation>Choix : aucun enregistré (cochez les ports dans la fiche de configuration, ou indiquez --clock et --protocol)</translation>
     </message>
     <message>
-        <source>port %1: </source>
-        <translation>port %1 : </translation>
-    </message>
-    <message>
         <source>clock not chosen</source>
         <translation>horloge non choisie</translation>
     </message>
@@ -989,16 +990,6 @@ Autres ports série de cette machine : %1.</translation>
         <translation>PCI %1 (%2:%3, classe %4)</translation>
     </message>
     <message>
-        <source>%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8
-</source>
-        <translation>%1 %2%3, sur %4 ; horloge %5 Hz, base de débit %6 ; groupe %7, accès %8
-</translation>
-    </message>
-    <message>
-        <source> (the card&apos;s port %1)</source>
-        <translation> (port %1 de la carte)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
@@ -1033,6 +1024,38 @@ Autres ports série de cette machine : %1.</translation>
     <message>
         <source>exit status</source>
         <translation>code de sortie</translation>
+    </message>
+    <message>
+        <source>port %1: %2 %3</source>
+        <extracomment>One port&apos;s choices: %1 the port&apos;s number, %2 the clock, %3 the protocol</extracomment>
+        <translation>port %1&#xa0;: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 (the card&apos;s port %3), on %4; clock %5 Hz, baud base %6; group %7, access %8
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 its number on the card, %4 what it is attached to, %5 the UART&apos;s clock, %6 the baud base, %7 the node&apos;s group, %8 the access</extracomment>
+        <translation>%1 %2 (port %3 de la carte), sur %4&#xa0;; horloge %5 Hz, base de débit %6&#xa0;; groupe %7, accès %8
+</translation>
+    </message>
+    <message>
+        <source>%1 %2, on %3; clock %4 Hz, baud base %5; group %6, access %7
+</source>
+        <extracomment>%1 the port, %2 its device node, %3 what it is attached to, %4 the UART&apos;s clock, %5 the baud base, %6 the node&apos;s group, %7 the access</extracomment>
+        <translation>%1 %2, sur %3&#xa0;; horloge %4 Hz, base de débit %5&#xa0;; groupe %6, accès %7
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableForms</name>
+    <message>
+        <source>en</source>
+        <extracomment>Not shown: the locale, as a language code, whose forms numbers and dates take where the program writes them for people. Write this catalogue&apos;s language (de, fr, es).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>The form of a date and time of day (Qt&apos;s date format: dd day, MM month, yyyy year, HH hour, mm minute); the numbers only, in the order and with the separators usual in this language.</extracomment>
+        <translation>dd/MM/yyyy HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1114,31 +1137,6 @@ Autres ports série de cette machine : %1.</translation>
         <translation>il contient des sections que ce programme n'écrit jamais (ligne %1)</translation>
     </message>
     <message>
-        <source>a folder</source>
-        <extracomment>What a file name turned out to be; goes into &quot;it is %1, not a regular file&quot;</extracomment>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a FIFO</source>
-        <translation>une FIFO</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un périphérique</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>a symbolic link</source>
-        <translation>un lien symbolique</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>un objet d'un autre type</translation>
-    </message>
-    <message>
         <source>its permissions could not be kept: %1</source>
         <translation>ses droits d'accès n'ont pas pu être conservés : %1</translation>
     </message>
@@ -1163,11 +1161,6 @@ Autres ports série de cette machine : %1.</translation>
         <translation>son dossier n'a pas pu être fermé : %1</translation>
     </message>
     <message>
-        <source>it is %1, not a regular file</source>
-        <extracomment>%1 is what the file is instead (&quot;a folder&quot;, &quot;a FIFO&quot;)</extracomment>
-        <translation>c'est %1 et non un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>no file could be made beside it: %1</source>
         <translation>aucun fichier n'a pu être créé à côté : %1</translation>
     </message>
@@ -1178,10 +1171,6 @@ Autres ports série de cette machine : %1.</translation>
     <message>
         <source>it could not be replaced: %1</source>
         <translation>il n'a pas pu être remplacé : %1</translation>
-    </message>
-    <message>
-        <source>it is not a file (%1)</source>
-        <translation>ce n'est pas un fichier (%1)</translation>
     </message>
     <message>
         <source>it is larger than any record of this program</source>
@@ -1207,6 +1196,54 @@ Autres ports série de cette machine : %1.</translation>
         <source>the folder %1 could not be made</source>
         <translation>le dossier %1 n'a pas pu être créé</translation>
     </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c&apos;est un dossier et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>c&apos;est une FIFO et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c&apos;est un socket et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file</source>
+        <translation>c&apos;est un lien symbolique et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a file (a folder)</source>
+        <translation>ce n&apos;est pas un fichier (un dossier)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a FIFO)</source>
+        <translation>ce n&apos;est pas un fichier (une FIFO)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a device)</source>
+        <translation>ce n&apos;est pas un fichier (un périphérique)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a socket)</source>
+        <translation>ce n&apos;est pas un fichier (un socket)</translation>
+    </message>
+    <message>
+        <source>it is not a file (a symbolic link)</source>
+        <translation>ce n&apos;est pas un fichier (un lien symbolique)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>SupportText</name>
@@ -1223,9 +1260,19 @@ Autres ports série de cette machine : %1.</translation>
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <source>, port %1</source>
-        <extracomment>A circle&apos;s spoken name goes on with the port it sets; %1 is the port&apos;s number</extracomment>
-        <translation>, port %1</translation>
+        <source>%1, port %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 the number of the port it sets</extracomment>
+        <translation>%1, port %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, port %3</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;), %3 the number of the port it sets</extracomment>
+        <translation>%1&#xa0;: %2, port %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A circle&apos;s spoken name: %1 the option, %2 what the circle marks on the card (&quot;RS-422 jumper&quot;)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,11 +1608,6 @@ Vérifier les ports ?</translation>
         <extracomment>A calibration result line: %1 the channel&apos;s number, %2 its result (after a tab)</extracomment>
         <translation>Canal %1</translation>
     </message>
-    <message>
-        <source> Series</source>
-        <extracomment>Follows the card&apos;s name in the help&apos;s title, with its leading space</extracomment>
-        <translation> de la série</translation>
-    </message>
 </context>
 <context>
     <name>TTechForm</name>
@@ -1581,14 +1623,6 @@ Vérifier les ports ?</translation>
 <context>
     <name>TThreeJumper</name>
     <message>
-        <source>left pin</source>
-        <translation>broche gauche</translation>
-    </message>
-    <message>
-        <source>right pin</source>
-        <translation>broche droite</translation>
-    </message>
-    <message>
         <source>shunt on %1 and middle pin</source>
         <extracomment>Spoken state of a three-pin jumper; %1 is the end pin&apos;s name (X1)</extracomment>
         <translation>shunt sur %1 et la broche du milieu</translation>
@@ -1602,6 +1636,16 @@ Vérifier les ports ?</translation>
         <source>open</source>
         <extracomment>Spoken state of a jumper with no shunt</extracomment>
         <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>shunt on left pin and middle pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>shunt sur la broche gauche et la broche du milieu</translation>
+    </message>
+    <message>
+        <source>shunt on middle pin and right pin</source>
+        <extracomment>Spoken state of a three-pin jumper whose pins have no printed names</extracomment>
+        <translation>shunt sur la broche du milieu et la broche droite</translation>
     </message>
 </context>
 <context>

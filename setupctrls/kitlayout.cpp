@@ -93,6 +93,11 @@ void RegisterKitClasses(tk::LayoutRegistry& registry) {
                       });
 
     registry.AddProperty(QStringLiteral("TBoardImage"), QStringLiteral("Picture"), loadPicture);
+    registry.AddText(QStringLiteral("TBoardHighlight"), QStringLiteral("Title"),
+                     [](QObject* c, const QString& shown, const QString& source) {
+                         static_cast<TBoardHighlight*>(c)->SetTitle(shown, source);
+                         return QString();
+                     });
 
     // Both jumper kinds: events are looked up along the class chain.
     registry.AddEvent(QStringLiteral("TJumperControl"), QStringLiteral("OnClick"),

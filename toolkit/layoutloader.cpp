@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+#include "toolkit/captionkey.h"
+
 namespace tk {
 
 void LayoutRegistry::AddClass(const QString& className, Factory factory) {
@@ -21,6 +23,10 @@ void LayoutRegistry::AddEvent(const QString& className, const QString& event, Ev
 void LayoutRegistry::AddProperty(const QString& className, const QString& property,
                                  PropertyWriter writer) {
     m_properties.insert(className + QLatin1Char('.') + property, std::move(writer));
+}
+
+void LayoutRegistry::AddText(const QString& className, const QString& property, TextWriter writer) {
+    m_texts.insert(className + QLatin1Char('.') + property, std::move(writer));
 }
 
 const LayoutRegistry::Factory* LayoutRegistry::FindClass(const QString& className) const {
@@ -57,6 +63,11 @@ const LayoutRegistry::EventSetter* LayoutRegistry::FindEvent(const QObject* comp
 const LayoutRegistry::PropertyWriter* LayoutRegistry::FindProperty(const QObject* component,
                                                                    const QString& property) const {
     return findAlongClassChain(m_properties, component, property);
+}
+
+const LayoutRegistry::TextWriter* LayoutRegistry::FindText(const QObject* component,
+                                                           const QString& property) const {
+    return findAlongClassChain(m_texts, component, property);
 }
 
 bool IsTranslatedProperty(const QString& name) {
@@ -169,6 +180,12 @@ private:
 
     bool applyProperty(QObject* component, const LayoutNode& node, const LayoutProperty& stored) {
         const LayoutProperty p = translated(stored);
+        const auto* textWriter = m_registry.FindText(component, p.name);
+        if (const auto* source = std::get_if<QString>(&stored.value); textWriter && source) {
+            const QString problem = (*textWriter)(component, std::get<QString>(p.value), *source);
+            return problem.isEmpty() ||
+                   fail(p.line, QStringLiteral("%1.%2: %3").arg(node.name, p.name, problem));
+        }
         if (const auto* writer = m_registry.FindProperty(component, p.name)) {
             const QString problem = (*writer)(component, p.value);
             return problem.isEmpty() ||
@@ -179,7 +196,7 @@ private:
         const int index = component->metaObject()->indexOfProperty(p.name.toLatin1().constData());
         if (index >= 0)
             return writeProperty(component, component->metaObject()->property(index), node, p);
-        if (applyCommonProperty(component, p))
+        if (applyCommonProperty(component, p, stored))
             return true;
         if (!m_error.isEmpty())
             return false;
@@ -225,20 +242,21 @@ private:
         return true;
     }
 
-    // Left, Top, Width, Height, Visible and TabOrder of widgets; Caption of menu items.
-    bool applyCommonProperty(QObject* component, const LayoutProperty& p) {
-        if (auto* action = qobject_cast<QAction*>(component); action && p.name == "Caption") {
+    // Left, Top, Width, Height, Visible and TabOrder of widgets; Caption of menu items, shown
+    // translated and kept as stored for the item's key.
+    bool applyCommonProperty(QObject* component, const LayoutProperty& p,
+                             const LayoutProperty& stored) {
+        auto* menu = qobject_cast<QMenu*>(component);
+        auto* action = menu != nullptr ? menu->menuAction() : qobject_cast<QAction*>(component);
+        if (action != nullptr && p.name == "Caption") {
             const auto* text = std::get_if<QString>(&p.value);
             if (text == nullptr)
                 return fail(p.line, QStringLiteral("Caption needs a string"));
-            action->setText(*text);
-            return true;
-        }
-        if (auto* menu = qobject_cast<QMenu*>(component); menu && p.name == "Caption") {
-            const auto* text = std::get_if<QString>(&p.value);
-            if (text == nullptr)
-                return fail(p.line, QStringLiteral("Caption needs a string"));
-            menu->setTitle(*text);
+            if (menu != nullptr)
+                menu->setTitle(*text);
+            else
+                action->setText(*text);
+            SetCaptionKey(action, std::get<QString>(stored.value));
             return true;
         }
         auto* widget = qobject_cast<QWidget*>(component);

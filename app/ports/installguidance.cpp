@@ -1,21 +1,17 @@
 #include "app/ports/installguidance.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMap>
 #include <QSet>
 
 #include "app/cardoptions.h"
+#include "app/readableforms.h"
 
 namespace linuxports {
 
 namespace {
 
 constexpr qint64 kClockPerBaud = 16;
-
-QString grouped(qint64 value) {
-    return QLocale(QLocale::English).toString(value);
-}
 
 QString names(const QList<SerialPortInfo>& ports) {
     QStringList out;
@@ -146,7 +142,7 @@ QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInf
                     "The clock the kernel assumes for %1 could not be read (its uartclk "
                     "file is missing or not a number). With the jumper on %2 the UART "
                     "runs at %3 Hz; set the baud base to match:")
-                    .arg(port.name, jumper, grouped(actual)),
+                    .arg(port.name, jumper, ReadableNumber(actual)),
                 {setserial(port, baudBase)});
             continue;
         }
@@ -157,8 +153,9 @@ QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInf
                 "InstallGuidance",
                 "The kernel assumes %1 Hz (baud base %2) for %3, but with the jumper on "
                 "%4 the UART runs at %5 Hz (baud base %6): %7. Tell the kernel:")
-                .arg(grouped(*port.uartClock), grouped(*port.BaudBase()), port.name, jumper,
-                     grouped(actual), grouped(baudBase), howFarOff(*port.uartClock, actual)),
+                .arg(ReadableNumber(*port.uartClock), ReadableNumber(*port.BaudBase()), port.name,
+                     jumper, ReadableNumber(actual), ReadableNumber(baudBase),
+                     howFarOff(*port.uartClock, actual)),
             {setserial(port, baudBase)});
     }
     if (!toSet.isEmpty())
@@ -177,7 +174,7 @@ QList<SerialPortInfo> addClockSteps(ClockChoice clock, const QList<SerialPortInf
                 "InstallGuidance",
                 "The kernel already assumes %1 Hz (baud base %2) for %3, as the %4 "
                 "jumper sets.")
-                .arg(grouped(actual), grouped(baudBase), names(agree), jumper));
+                .arg(ReadableNumber(actual), ReadableNumber(baudBase), names(agree), jumper));
     return toSet;
 }
 
@@ -204,7 +201,7 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
         const QString comment =
             QStringLiteral("# QX-LINK-2 with the clock jumper on %1 (%2 Hz): set the baud base "
                            "each time a port appears.")
-                .arg(clockName(clock), grouped(actual));
+                .arg(clockName(clock), ReadableNumber(actual));
         guidance.udevRule =
             comment + QLatin1Char('\n') + rules.join(QLatin1Char('\n')) + QLatin1Char('\n');
         text =

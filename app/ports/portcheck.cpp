@@ -1,10 +1,10 @@
 #include "app/ports/portcheck.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <linux/serial.h>
 
 #include "app/ports/portreader.h"
+#include "app/readableforms.h"
 
 namespace linuxports {
 
@@ -12,10 +12,6 @@ namespace {
 
 constexpr qint64 kClockPerBaud = 16;
 constexpr int kSpdBaud = 38400; // the rate the spd_* flags replace
-
-QString grouped(qint64 value) {
-    return QLocale(QLocale::English).toString(value);
-}
 
 qint64 wantedBaudBase(ClockChoice clock) {
     return (clock == ClockChoice::X4 ? kX4Clock : kX1Clock) / kClockPerBaud;
@@ -36,7 +32,7 @@ QString spdEffect(const SerialSettings& serial) {
     const auto gets = [](const char* flag, qint64 rate) {
         return QCoreApplication::translate("PortCheck",
                                            "%1 is set: a program asking for %2 baud gets %3")
-            .arg(QLatin1String(flag), grouped(kSpdBaud), grouped(rate));
+            .arg(QLatin1String(flag), ReadableNumber(kSpdBaud), ReadableNumber(rate));
     };
     switch (spd) {
     case 0:
@@ -82,24 +78,25 @@ CheckItem checkClock(ClockChoice clock, const SerialPortInfo& port,
                         "PortCheck", "the clock the kernel assumes could not be read (uartclk)"));
     const QString setserial = QStringLiteral("sudo setserial %1 baud_base %2").arg(port.nodePath);
     if (*kernel != wanted)
-        return item(S::Clock, Verdict::DoesNotMatch,
-                    QCoreApplication::translate("PortCheck",
-                                                "baud base %1 in %2, but the %3 jumper gives %4")
-                        .arg(grouped(*kernel), source, jumperName(clock), grouped(wanted)),
-                    setserial.arg(wanted));
+        return item(
+            S::Clock, Verdict::DoesNotMatch,
+            QCoreApplication::translate("PortCheck",
+                                        "baud base %1 in %2, but the %3 jumper gives %4")
+                .arg(ReadableNumber(*kernel), source, jumperName(clock), ReadableNumber(wanted)),
+            setserial.arg(wanted));
     if (reading) {
         const QString spd = spdEffect(reading->serial);
         if (!spd.isEmpty())
             return item(S::Clock, Verdict::DoesNotMatch,
                         QCoreApplication::translate("PortCheck",
                                                     "baud base %1 as the %2 jumper gives, but %3")
-                            .arg(grouped(wanted), jumperName(clock), spd),
+                            .arg(ReadableNumber(wanted), jumperName(clock), spd),
                         QStringLiteral("sudo setserial %1 spd_normal").arg(port.nodePath));
     }
     return item(
         S::Clock, Verdict::Matches,
         QCoreApplication::translate("PortCheck", "baud base %1 in %2, as the %3 jumper gives")
-            .arg(grouped(wanted), source, jumperName(clock)));
+            .arg(ReadableNumber(wanted), source, jumperName(clock)));
 }
 
 std::optional<CheckItem> checkRs485(ProtocolChoice protocol, const SerialPortInfo& port,

@@ -2,15 +2,12 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QLocale>
+
+#include "app/readableforms.h"
 
 namespace linuxports {
 
 namespace {
-
-QString grouped(qint64 value) {
-    return QLocale(QLocale::English).toString(value);
-}
 
 QJsonValue textOrNull(const QString& text) {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
@@ -80,16 +77,21 @@ QString choicesText(const ReportChoices& choices) {
     QStringList ports;
     int number = 1;
     for (const JumperChoices& one : choices.byPort) {
-        const QString clock = clockKey(one.clock);
-        const QString protocol = protocolKey(one.protocol);
-        ports << QStringLiteral("%1%2 %3").arg(
-            choices.byPort.size() > 1
-                ? QCoreApplication::translate("PortsReport", "port %1: ").arg(number++)
-                : QString(),
-            clock.isEmpty() ? QCoreApplication::translate("PortsReport", "clock not chosen")
-                            : clock,
-            protocol.isEmpty() ? QCoreApplication::translate("PortsReport", "protocol not chosen")
-                               : protocol);
+        const QString clockKeyText = clockKey(one.clock);
+        const QString protocolKeyText = protocolKey(one.protocol);
+        const QString clock = clockKeyText.isEmpty()
+                                  ? QCoreApplication::translate("PortsReport", "clock not chosen")
+                                  : clockKeyText;
+        const QString protocol =
+            protocolKeyText.isEmpty()
+                ? QCoreApplication::translate("PortsReport", "protocol not chosen")
+                : protocolKeyText;
+        if (choices.byPort.size() > 1)
+            //: One port's choices: %1 the port's number, %2 the clock, %3 the protocol
+            ports << QCoreApplication::translate("PortsReport", "port %1: %2 %3")
+                         .arg(QString::number(number++), clock, protocol);
+        else
+            ports << QStringLiteral("%1 %2").arg(clock, protocol);
     }
     return QCoreApplication::translate("PortsReport", "Choices (%1): %2")
         .arg(choices.source == ReportChoices::Source::Record
@@ -106,7 +108,7 @@ QString kernelText(const PortCheck& check) {
             .arg(check.reading->reason);
     const PortReading& reading = *check.reading;
     return QCoreApplication::translate("PortsReport", "baud base %1, RS-485 %2")
-        .arg(grouped(reading.serial.baudBase),
+        .arg(ReadableNumber(reading.serial.baudBase),
              reading.rs485 ? reading.rs485->Text()
                            : QCoreApplication::translate("PortsReport", "unknown (%1)")
                                  .arg(reading.rs485Reason));
@@ -142,20 +144,23 @@ QString portLine(const SerialPortInfo& port, int cardPort) {
     if (port.parent == PortParent::Pci)
         parent = QCoreApplication::translate("PortsReport", "PCI %1 (%2:%3, class %4)")
                      .arg(port.pciAddress, port.pciVendor, port.pciDevice, port.pciClass);
+    const QString unknown = QCoreApplication::translate("PortsReport", "unknown");
+    const QString clock = port.uartClock ? ReadableNumber(*port.uartClock) : unknown;
+    const QString baudBase = port.BaudBase() ? ReadableNumber(*port.BaudBase()) : unknown;
+    const QString group = port.nodeGroup.isEmpty() ? unknown : port.nodeGroup;
+    if (cardPort > 0)
+        //: %1 the port, %2 its device node, %3 its number on the card, %4 what it is attached
+        //: to, %5 the UART's clock, %6 the baud base, %7 the node's group, %8 the access
+        return QCoreApplication::translate("PortsReport",
+                                           "%1 %2 (the card's port %3), on %4; clock %5 Hz, "
+                                           "baud base %6; group %7, access %8\n")
+            .arg(port.name, port.nodePath, QString::number(cardPort), parent, clock, baudBase,
+                 group, accessKey(port));
+    //: %1 the port, %2 its device node, %3 what it is attached to, %4 the UART's clock, %5 the
+    //: baud base, %6 the node's group, %7 the access
     return QCoreApplication::translate(
-               "PortsReport", "%1 %2%3, on %4; clock %5 Hz, baud base %6; group %7, access %8\n")
-        .arg(port.name, port.nodePath,
-             cardPort > 0
-                 ? QCoreApplication::translate("PortsReport", " (the card's port %1)").arg(cardPort)
-                 : QString(),
-             parent,
-             port.uartClock ? grouped(*port.uartClock)
-                            : QCoreApplication::translate("PortsReport", "unknown"),
-             port.BaudBase() ? grouped(*port.BaudBase())
-                             : QCoreApplication::translate("PortsReport", "unknown"),
-             port.nodeGroup.isEmpty() ? QCoreApplication::translate("PortsReport", "unknown")
-                                      : port.nodeGroup,
-             accessKey(port));
+               "PortsReport", "%1 %2, on %3; clock %4 Hz, baud base %5; group %6, access %7\n")
+        .arg(port.name, port.nodePath, parent, clock, baudBase, group, accessKey(port));
 }
 
 QJsonObject kernelJson(const PortReading& reading) {

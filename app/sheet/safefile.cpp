@@ -21,19 +21,36 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kindOf(mode_t mode) {
+// Why a file name that is there cannot be replaced, by what it turned out to be: a reason
+// that follows "because" or a file's name and a colon.
+QString notRegular(mode_t mode) {
     if (S_ISDIR(mode))
-        //: What a file name turned out to be; goes into "it is %1, not a regular file"
-        return QCoreApplication::translate("SheetRecord", "a folder");
+        return QCoreApplication::translate("SheetRecord", "it is a folder, not a regular file");
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("SheetRecord", "a FIFO");
+        return QCoreApplication::translate("SheetRecord", "it is a FIFO, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("SheetRecord", "a device");
+        return QCoreApplication::translate("SheetRecord", "it is a device, not a regular file");
     if (S_ISSOCK(mode))
-        return QCoreApplication::translate("SheetRecord", "a socket");
+        return QCoreApplication::translate("SheetRecord", "it is a socket, not a regular file");
     if (S_ISLNK(mode))
-        return QCoreApplication::translate("SheetRecord", "a symbolic link");
-    return QCoreApplication::translate("SheetRecord", "not a regular file");
+        return QCoreApplication::translate("SheetRecord",
+                                           "it is a symbolic link, not a regular file");
+    return QCoreApplication::translate("SheetRecord", "it is not a regular file");
+}
+
+// Why a record that is there cannot be read, by what it turned out to be.
+QString notAFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("SheetRecord", "it is not a file (a folder)");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("SheetRecord", "it is not a file (a FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("SheetRecord", "it is not a file (a device)");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("SheetRecord", "it is not a file (a socket)");
+    if (S_ISLNK(mode))
+        return QCoreApplication::translate("SheetRecord", "it is not a file (a symbolic link)");
+    return QCoreApplication::translate("SheetRecord", "it is not a file");
 }
 
 // Opens a new file beside `target` that no one else has opened; -1 when none could be made.
@@ -137,12 +154,12 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
         ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         result.outcome = errno == ELOOP ? FileRead::Outcome::NotAFile : FileRead::Outcome::Failed;
-        result.error = errno == ELOOP ? kindOf(S_IFLNK) : systemError(errno);
+        result.error = errno == ELOOP ? notAFile(S_IFLNK) : systemError(errno);
         return result;
     }
     if (!S_ISREG(info.st_mode) || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.outcome = FileRead::Outcome::NotAFile;
-        result.error = kindOf(info.st_mode);
+        result.error = notAFile(info.st_mode);
     } else if (info.st_size > maxBytes) {
         result.outcome = FileRead::Outcome::TooLarge;
     } else {
@@ -178,9 +195,7 @@ bool IsReplaceable(const QString& path, QString* why) {
     if (S_ISREG(info.st_mode))
         return true;
     if (why != nullptr)
-        *why = //: %1 is what the file is instead ("a folder", "a FIFO")
-            QCoreApplication::translate("SheetRecord", "it is %1, not a regular file")
-                .arg(kindOf(info.st_mode));
+        *why = notRegular(info.st_mode);
     return false;
 }
 
@@ -191,8 +206,7 @@ QString ReplaceFile(FileOps& ops, const QString& path, const QByteArray& bytes) 
     if (!exists && errno != ENOENT)
         return systemError(errno);
     if (exists && !S_ISREG(old.st_mode))
-        return QCoreApplication::translate("SheetRecord", "it is %1, not a regular file")
-            .arg(kindOf(old.st_mode));
+        return notRegular(old.st_mode);
     QByteArray temporary;
     const int fd = openTemporary(ops, target, temporary);
     if (fd < 0)

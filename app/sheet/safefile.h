@@ -25,7 +25,7 @@ struct FileRead {
     enum class Outcome { Read, Absent, NotAFile, TooLarge, Failed };
     Outcome outcome = Outcome::Failed;
     QByteArray bytes; // the content when read
-    QString error;    // why it could not be read, in a few words
+    QString error;    // why it could not be read: a few words, or for NotAFile the reason
 };
 
 // The content of `path` when it is a regular file (not a link, device, FIFO or folder) of at

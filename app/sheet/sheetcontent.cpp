@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "app/readableforms.h"
 #include "setupctrls/panels/jumperpainting.h"
 
 namespace sheet {
@@ -91,7 +92,7 @@ std::optional<CardChoices> GuidanceChoices(const SheetRecord& record,
 }
 
 QString SheetDate(const QDateTime& date) {
-    return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return ReadableDateTime(date);
 }
 
 QString PortHeading(const SheetPort& port) {

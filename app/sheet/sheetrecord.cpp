@@ -65,8 +65,7 @@ SheetRecord RecordStore::ReadFile() {
     case FileRead::Outcome::Absent:
         return {};
     case FileRead::Outcome::NotAFile:
-        KeepAside(
-            QCoreApplication::translate("SheetRecord", "it is not a file (%1)").arg(read.error));
+        KeepAside(read.error);
         return {};
     case FileRead::Outcome::TooLarge:
         KeepAside(QCoreApplication::translate("SheetRecord",

@@ -101,12 +101,13 @@ void TBoardHighlight::SetHighlightType(THighlightType value) {
     update();
 }
 
-void TBoardHighlight::SetTitle(const QString& value) {
-    if (value == FTitle)
+void TBoardHighlight::SetTitle(const QString& value, const QString& source) {
+    const QString identTitle = MakeIdentifier(source);
+    if (value == FTitle && identTitle == FIdentTitle)
         return;
     FTitle = value;
     FPlainTitle = StripAccelerators(value);
-    FIdentTitle = MakeIdentifier(value);
+    FIdentTitle = identTitle;
     JoinGroup();
     UpdateAccessibleName();
 }
@@ -127,12 +128,19 @@ void TBoardHighlight::SetPort(int value) {
 
 // Screen readers (and the end-to-end tests) tell the circles apart by this name.
 void TBoardHighlight::UpdateAccessibleName() {
+    const QString port = QString::number(FPort);
     QString name = FPlainTitle;
-    if (!FMarks.isEmpty())
-        name += QStringLiteral(": ") + FMarks;
-    //: A circle's spoken name goes on with the port it sets; %1 is the port's number
-    if (FPort > 0)
-        name += tr(", port %1").arg(FPort);
+    if (FMarks.isEmpty() && FPort > 0)
+        //: A circle's spoken name: %1 the option, %2 the number of the port it sets
+        name = tr("%1, port %2").arg(FPlainTitle, port);
+    else if (FPort > 0)
+        //: A circle's spoken name: %1 the option, %2 what the circle marks on the card
+        //: ("RS-422 jumper"), %3 the number of the port it sets
+        name = tr("%1: %2, port %3").arg(FPlainTitle, FMarks, port);
+    else if (!FMarks.isEmpty())
+        //: A circle's spoken name: %1 the option, %2 what the circle marks on the card
+        //: ("RS-422 jumper")
+        name = tr("%1: %2").arg(FPlainTitle, FMarks);
     setAccessibleName(name);
 }
 

@@ -53,7 +53,11 @@ public:
     TRadioPanel* RadioPanel() const override { return FRadioPanel; }
     void SetRadioPanel(TRadioPanel* value);
     QString Title() const { return FTitle; }
-    void SetTitle(const QString& value);
+    void SetTitle(const QString& value) { SetTitle(value, value); }
+    // The title shown (`value`, in the user's language) and as the page stores it (`source`),
+    // from which the names of the circle's menu entries are made, so that they are the same
+    // in every language.
+    void SetTitle(const QString& value, const QString& source);
     QString PlainTitle() const override { return FPlainTitle; }
     QString IdentTitle() const override { return FIdentTitle; }
     // What the circle marks on the card ("RS-422 jumper") and the port it belongs to (from 1;

@@ -14,16 +14,20 @@ THighlightLook HighlightLook(THighlightType type) {
     return {tk::RGB(255, 255, 0), 0.5f, 0.75f, 1.0f};
 }
 
-QString HighlightMenuCaption(THighlightType type) {
+const char* HighlightMenuKey(THighlightType type) {
     switch (type) {
     case htOptions:
-        return QCoreApplication::translate("HighlightMenu", "&Options");
+        return QT_TRANSLATE_NOOP("HighlightMenu", "&Options");
     case htCalibration:
-        return QCoreApplication::translate("HighlightMenu", "&Calibration");
+        return QT_TRANSLATE_NOOP("HighlightMenu", "&Calibration");
     case htSettings:
         break;
     }
-    return QCoreApplication::translate("HighlightMenu", "&Settings");
+    return QT_TRANSLATE_NOOP("HighlightMenu", "&Settings");
+}
+
+QString HighlightMenuCaption(THighlightType type) {
+    return QCoreApplication::translate("HighlightMenu", HighlightMenuKey(type));
 }
 
 QString HighlightMenuStem(THighlightType type) {

@@ -16,6 +16,8 @@ struct THighlightLook {
 
 THighlightLook HighlightLook(THighlightType type);
 
-// The caption of the kind's top-level menu item ("&Settings", ...) and the stem of its name.
+// The key of the kind's top-level menu item ("&Settings", ...; see tk::CaptionKey), its
+// caption in the user's language and the stem of its name.
+const char* HighlightMenuKey(THighlightType type);
 QString HighlightMenuCaption(THighlightType type);
 QString HighlightMenuStem(THighlightType type);

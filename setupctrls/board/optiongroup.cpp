@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "setupctrls/board/popupform.h"
-#include "setupctrls/common/menucaption.h"
 #include "setupctrls/panels/radiopanel.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/cursor.h"
 
 namespace {
@@ -19,17 +19,18 @@ namespace {
 // A title without any identifier character still gets a valid component name.
 const QString kFallbackStem = QStringLiteral("Item");
 
-// Top-level items a kind's item is inserted before, the first found from the left.
+// The keys of the top-level items a kind's item is inserted before, the first found from the
+// left.
 std::vector<const char*> InsertBefore(THighlightType type) {
     switch (type) {
     case htOptions:
         return {"&Help"};
     case htCalibration:
-        return {"&Options", "&Help"};
+        return {HighlightMenuKey(htOptions), "&Help"};
     case htSettings:
         break;
     }
-    return {"&Calibration", "&Options", "&Help"};
+    return {HighlightMenuKey(htCalibration), HighlightMenuKey(htOptions), "&Help"};
 }
 
 // The stem followed by the smallest whole number from 1 up that no object owned by `owner`
@@ -42,25 +43,26 @@ QString FreeName(const QObject* owner, const QString& stem) {
     }
 }
 
-// The kind's top-level item of the menu bar, inserted before the following kinds and "&Help"
-// when the bar has none yet; null when an item of that caption has no menu.
+// The kind's top-level item of the menu bar, found by its key, inserted before the following
+// kinds and "&Help" when the bar has none yet; null when an item of that key has no menu.
 QMenu* KindMenu(QMenuBar* bar, THighlightType type) {
-    const QString caption = HighlightMenuCaption(type);
+    const QString key = QLatin1String(HighlightMenuKey(type));
     for (QAction* top : bar->actions())
-        if (top->text() == caption)
+        if (tk::CaptionKey(top) == key)
             return top->menu();
 
     QObject* owner = bar->window();
-    auto* item = new QMenu(caption, bar->window());
+    auto* item = new QMenu(HighlightMenuCaption(type), bar->window());
     const QString name = FreeName(owner, HighlightMenuStem(type));
     item->setObjectName(name);
     item->menuAction()->setObjectName(name);
+    tk::SetCaptionKey(item->menuAction(), key);
     const std::vector<const char*> before = InsertBefore(type);
-    const QString form = owner->objectName();
     QAction* position = nullptr;
     for (QAction* top : bar->actions()) {
+        const QString topKey = tk::CaptionKey(top);
         if (std::any_of(before.begin(), before.end(),
-                        [&](const char* caption) { return ShowsCaption(top, form, caption); })) {
+                        [&](const char* other) { return topKey == QLatin1String(other); })) {
             position = top;
             break;
         }

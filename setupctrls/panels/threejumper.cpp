@@ -51,16 +51,22 @@ void TThreeJumper::SetEndPinNames(const QStringList& value) {
     StateChanged();
 }
 
+// The end pins go by the names printed beside them where the page gives them, else by their
+// sides.
 QString TThreeJumper::StateText() const {
-    const QString left = FEndPinNames.value(0, tr("left pin"));
-    const QString right = FEndPinNames.value(1, tr("right pin"));
     switch (FJumperState) {
     case jsLeft:
+        if (FEndPinNames.size() < 1)
+            //: Spoken state of a three-pin jumper whose pins have no printed names
+            return tr("shunt on left pin and middle pin");
         //: Spoken state of a three-pin jumper; %1 is the end pin's name (X1)
-        return tr("shunt on %1 and middle pin").arg(left);
+        return tr("shunt on %1 and middle pin").arg(FEndPinNames.at(0));
     case jsRight:
+        if (FEndPinNames.size() < 2)
+            //: Spoken state of a three-pin jumper whose pins have no printed names
+            return tr("shunt on middle pin and right pin");
         //: Spoken state of a three-pin jumper; %1 is the end pin's name (X4)
-        return tr("shunt on middle pin and %1").arg(right);
+        return tr("shunt on middle pin and %1").arg(FEndPinNames.at(1));
     case jsOpen:
         break;
     }

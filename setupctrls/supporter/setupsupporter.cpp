@@ -9,13 +9,13 @@
 #include <stdexcept>
 
 #include "driver/llqlxdrv.h"
-#include "setupctrls/common/menucaption.h"
 #include "setupctrls/supporter/buttononclick.h"
 #include "setupctrls/supporter/helpform.h"
 #include "setupctrls/supporter/supporttexts.h"
 #include "setupctrls/supporter/techform.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/fontfamilies.h"
 #include "toolkit/messagebox.h"
 
@@ -69,7 +69,7 @@ void TSetupSupporter::CreateSupportForms() {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize();
-    const THelpTextValues help{FCompanyName, cardName, SeriesWord(), FMultiPort,
+    const THelpTextValues help{FCompanyName, cardName, FbSeries, FMultiPort,
                                static_cast<bool>(FOnGetCardString)};
     FHelpForm = new THelpForm(main, HelpRtf(help), screenSize);
 
@@ -108,8 +108,9 @@ bool TSetupSupporter::BuildCardList(tk::TForm* main, const QString& cardName) {
     return !lines.isEmpty();
 }
 
-// "Display <card> Cards Installed" at the top of the menu bar's first item captioned "&File"
-// exactly. Without a menu bar, such an item, or a submenu under it, there is no entry.
+// "Display <card> Cards Installed" at the top of the menu bar's first item whose key (the
+// caption as built, before translation) is "&File" exactly. Without a menu bar, such an item,
+// or a submenu under it, there is no entry.
 void TSetupSupporter::AddDisplayPCIEntry(tk::TForm* main, const QString& cardName) {
     // menuWidget(), not menuBar(): asking for the bar must not give the form one.
     const auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
@@ -117,7 +118,7 @@ void TSetupSupporter::AddDisplayPCIEntry(tk::TForm* main, const QString& cardNam
         return;
     QMenu* file = nullptr;
     for (const QAction* item : bar->actions()) {
-        if (ShowsCaption(item, main->objectName(), "&File")) {
+        if (tk::CaptionKey(item) == QLatin1String("&File")) {
             file = item->menu();
             break;
         }

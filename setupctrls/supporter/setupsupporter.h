@@ -99,10 +99,6 @@ public:
 
     // CardNameB when UseCardNameB, else CardNameA.
     QString CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
-    // " Series" when bSeries, else empty.
-    //: Follows the card's name in the help's title, with its leading space
-    QString SeriesWord() const { return FbSeries ? tr(" Series") : QString(); }
-
     // The application's idle handler: unhooks itself from `sender` (the application) and
     // builds the shared windows, so it runs once.
     void AppIdle(QObject* sender);

@@ -90,11 +90,14 @@ QByteArray HelpRtf(const THelpTextValues& v) {
         "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
     rtf += kCrLf;
     rtf += "{\\b ";
-    //: The help's title. %1 the company, %2 the card's name, %3 the series word (" Series" or
-    //: nothing, with its leading space). RTF: keep the placeholders as they are.
-    rtf +=
-        rtfPiece(QCoreApplication::translate("HelpText", "%1 %2%3 Settings Program")
-                     .arg(rtfValue(v.companyName), rtfValue(v.cardName), rtfValue(v.seriesWord)));
+    QString title;
+    if (v.series)
+        //: The help's title. %1 the company, %2 the card's name (a series of cards).
+        title = QCoreApplication::translate("HelpText", "%1 %2 Series Settings Program");
+    else
+        //: The help's title. %1 the company, %2 the card's name.
+        title = QCoreApplication::translate("HelpText", "%1 %2 Settings Program");
+    rtf += rtfPiece(title.arg(rtfValue(v.companyName), rtfValue(v.cardName)));
     rtf += "}\\par\\par\\fs24";
     rtf += kCrLf;
     rtf += piece(QT_TRANSLATE_NOOP("HelpText",
@@ -103,21 +106,24 @@ QByteArray HelpRtf(const THelpTextValues& v) {
                                    "product in-hand when first using this program."));
     rtf += "\\par\\par";
     rtf += kCrLf;
-    //: RTF: keep the group {\cf1\fs24\b ...} (the words in yellow, bold) and its control words.
+    //: RTF: keep the group in braces and its control words as they stand (backslash-cf1,
+    //: backslash-fs24, backslash-b: the words in yellow, bold).
     rtf += piece(QT_TRANSLATE_NOOP("HelpText",
                                    "{\\cf1\\fs24\\b Yellow circles} provide information on "
                                    "configuring jumpers and switches."));
     rtf += "\\par\\par";
     rtf += kCrLf;
-    //: RTF: keep the group {\cf2\fs24\b ...} (the words in blue, bold) and its control words.
+    //: RTF: keep the group in braces and its control words as they stand (backslash-cf2,
+    //: backslash-fs24, backslash-b: the words in blue, bold).
     rtf += piece(QT_TRANSLATE_NOOP("HelpText",
                                    "{\\cf2\\fs24\\b Blue circles} are informational only. They "
                                    "provide information on standard and optional features of the "
                                    "product family."));
     rtf += "\\par\\par";
     rtf += kCrLf;
-    //: RTF: keep the groups {\cf3\fs24\b ...}, {\cf1 ...} and {\cf3 ...} (words in red, bold;
-    //: yellow; red) and their control words.
+    //: RTF: keep the three groups in braces and their control words as they stand (the first
+    //: with backslash-cf3, backslash-fs24, backslash-b: words in red, bold; then backslash-cf1:
+    //: yellow; backslash-cf3: red).
     rtf += piece(QT_TRANSLATE_NOOP(
         "HelpText",
         "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
@@ -126,7 +132,8 @@ QByteArray HelpRtf(const THelpTextValues& v) {
         "this program, then perform the {\\cf3 calibration circles}."));
     rtf += "\\par\\par";
     rtf += kCrLf;
-    //: RTF: keep the groups {\cf1 ...}, {\cf2 ...} and {\cf3 ...} (words in yellow, blue, red).
+    //: RTF: keep the three groups in braces and their control words as they stand
+    //: (backslash-cf1, backslash-cf2, backslash-cf3: words in yellow, blue, red).
     rtf += piece(QT_TRANSLATE_NOOP(
         "HelpText",
         "Mouse over the highlight circles to see configuration or information popups for "
@@ -136,8 +143,9 @@ QByteArray HelpRtf(const THelpTextValues& v) {
     rtf += "\\par\\par";
     rtf += kCrLf;
     if (v.multiPort) {
-        //: RTF: keep the group {\fs32\b ...} (a large bold word) and \emdash (a long dash;
-        //: the space after it belongs to the control word, the next one is the text's).
+        //: RTF: keep the group in braces and its control words as they stand (backslash-fs32,
+        //: backslash-b: a large bold word), and backslash-emdash (a long dash; the space after
+        //: it belongs to the control word, the next one is the text's).
         rtf += piece(QT_TRANSLATE_NOOP(
             "HelpText",
             "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "

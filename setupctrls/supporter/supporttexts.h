@@ -13,7 +13,7 @@ QString HeaderText(const QString& cardName, bool series, bool found);
 struct THelpTextValues {
     QString companyName;
     QString cardName;
-    QString seriesWord; // " Series" or empty
+    bool series = true; // the card is named as a series ("QX-LINK-2 Series")
     bool multiPort = false;
     bool listsCards = false; // the page lists installed cards from the File menu
 };

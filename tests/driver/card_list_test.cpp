@@ -16,6 +16,7 @@
 #include "setupctrls/supporter/pciform.h"
 #include "setupctrls/supporter/setupsupporter.h"
 #include "toolkit/application.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/messagebox.h"
 
 namespace {
@@ -63,6 +64,7 @@ protected:
     QMenu* Build(const QString& fileCaption, int32_t emptyIndex) {
         m_form.menuBar()->addMenu(QStringLiteral("&Edit"));
         QMenu* file = m_form.menuBar()->addMenu(fileCaption);
+        tk::SetCaptionKey(file->menuAction(), fileCaption);
         file->addAction(QStringLiteral("E&xit"));
         m_supporter = new TSetupSupporter(&m_form);
         m_supporter->SetCardNameA(QStringLiteral("QX-LINK-2"));

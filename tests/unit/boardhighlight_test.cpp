@@ -116,6 +116,19 @@ TEST(BoardHighlight, TitleIsStrippedAndReducedToAnIdentifier) {
     }
 }
 
+// A translated title is shown; the identifier, which names the menu entries, comes from the
+// title as the page stores it, and follows it when only that changes.
+TEST(BoardHighlight, TheIdentifierComesFromTheUntranslatedTitle) {
+    TBoardHighlight circle;
+    circle.SetTitle(QStringLiteral("&Kommunikationsprotokoll"),
+                    QStringLiteral("&Communication Protocol"));
+    EXPECT_EQ(circle.Title(), QStringLiteral("&Kommunikationsprotokoll"));
+    EXPECT_EQ(circle.PlainTitle(), QStringLiteral("Kommunikationsprotokoll"));
+    EXPECT_EQ(circle.IdentTitle(), QStringLiteral("CommunicationProtocol"));
+    circle.SetTitle(QStringLiteral("&Kommunikationsprotokoll"), QStringLiteral("Protocol"));
+    EXPECT_EQ(circle.IdentTitle(), QStringLiteral("Protocol"));
+}
+
 // The looks are what the board itself drew under the circle, tinted: a sibling that overlaps
 // the circle is not part of the capture.
 TEST_F(Page, FirstPaintCapturesTheBoardWithoutItsChildrenIntoTheThreeLooks) {

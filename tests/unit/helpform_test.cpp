@@ -46,8 +46,7 @@ const char kPageHelp[] =
     "}";
 
 THelpTextValues pageValues() {
-    return {QStringLiteral("QUELMAR"), QStringLiteral("QX-LINK-2"), QStringLiteral(" Series"), true,
-            false};
+    return {QStringLiteral("QUELMAR"), QStringLiteral("QX-LINK-2"), true, true, false};
 }
 
 // Format of the character that starts `piece` in the document.
@@ -101,7 +100,7 @@ TEST(HelpText, OptionalPieces) {
         "under the File menu.\\par\\par\r\n}"));
 
     v = pageValues();
-    v.seriesWord.clear();
+    v.series = false;
     EXPECT_TRUE(HelpRtf(v).contains("{\\b QUELMAR QX-LINK-2 Settings Program}"));
 }
 

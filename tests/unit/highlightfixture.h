@@ -15,6 +15,7 @@
 #include "setupctrls/board/popupform.h"
 #include "setupctrls/panels/radiopanel.h"
 #include "tests/unit/testsupport.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/cursor.h"
 #include "toolkit/form.h"
 
@@ -50,6 +51,8 @@ struct Page : ::testing::Test {
         form.setObjectName(QStringLiteral("MainForm"));
         file->setObjectName(QStringLiteral("File1"));
         help->setObjectName(QStringLiteral("Help1"));
+        tk::SetCaptionKey(file->menuAction(), QStringLiteral("&File"));
+        tk::SetCaptionKey(help->menuAction(), QStringLiteral("&Help"));
         board->setObjectName(QStringLiteral("BoardImage1"));
         board->SetAutoSize(false);
         board->SetCenterOnForm(false);

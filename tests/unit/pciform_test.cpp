@@ -13,6 +13,7 @@
 #include "tests/unit/testsupport.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/fontfamilies.h"
 #include "toolkit/messagebox.h"
 
@@ -154,10 +155,14 @@ protected:
         tk::TApplication::Instance().SetMainForm(nullptr);
     }
 
-    // A File menu (captioned `caption`) with an Exit entry, after an Edit menu.
-    QMenu* AddFileMenu(const QString& caption) {
-        m_form.menuBar()->addMenu(QStringLiteral("&Edit"));
-        QMenu* file = m_form.menuBar()->addMenu(caption);
+    // A File menu with an Exit entry, after an Edit menu, built as a page builds its menus:
+    // keyed by its caption before translation, `key`, and showing `shown` (the key itself
+    // when empty).
+    QMenu* AddFileMenu(const QString& key, const QString& shown = QString()) {
+        tk::SetCaptionKey(m_form.menuBar()->addMenu(QStringLiteral("&Edit"))->menuAction(),
+                          QStringLiteral("&Edit"));
+        QMenu* file = m_form.menuBar()->addMenu(shown.isEmpty() ? key : shown);
+        tk::SetCaptionKey(file->menuAction(), key);
         m_exitEntry = file->addAction(QStringLiteral("E&xit"));
         return file;
     }
@@ -194,6 +199,16 @@ TEST_F(CardListTest, NoDriverLibraryListsNoCard) {
     EXPECT_EQ(entry->parent(), file);
     EXPECT_EQ(file->actions().at(1), m_exitEntry);
     EXPECT_TRUE(m_boxes.isEmpty());
+}
+
+// A page in another language: the File menu shows its translated caption and is found by its
+// key all the same.
+TEST_F(CardListTest, TheFileMenuIsFoundByItsKeyWhateverItShows) {
+    QMenu* file = AddFileMenu(QStringLiteral("&File"), QStringLiteral("&Datei"));
+    m_supporter->SetOnGetCardString(m_texts.Handler());
+    m_supporter->CreateSupportForms();
+    ASSERT_EQ(file->actions().size(), 2);
+    EXPECT_EQ(file->actions().first()->objectName(), QStringLiteral("DisplayPCI"));
 }
 
 TEST_F(CardListTest, SecondCardNameAndNoSeriesWord) {
@@ -233,32 +248,39 @@ TEST_F(CardListTest, CloseHidesAndTheMenuEntryShowsAgain) {
     EXPECT_TRUE(m_texts.asked.isEmpty()); // nothing refreshes the list
 }
 
-// The entry goes only into a menu captioned "&File" exactly; without one the window is
-// still built, shown and filled, and no menu bar is made for a form that had none.
+// The entry goes only into a menu keyed "&File" exactly (its caption before translation), not
+// into one that merely shows "&File"; without one the window is still built, shown and
+// filled, and no menu bar is made for a form that had none.
 TEST_F(CardListTest, NoFileMenuNoEntryButTheWindowIsBuilt) {
     struct Case {
         const char* caption; // null: no menu bar
+        const char* key;     // null: none
     };
-    for (const Case c : {Case{nullptr}, Case{"File"}, Case{"&file"}}) {
+    for (const Case c : {Case{nullptr, nullptr}, Case{"File", "File"}, Case{"&file", "&file"},
+                         Case{"&File", nullptr}, Case{"&File", "&Help"}}) {
         tk::TForm main;
         tk::TApplication::Instance().SetMainForm(&main);
         QMenu* file = nullptr;
         if (c.caption != nullptr) {
             file = main.menuBar()->addMenu(QString::fromLatin1(c.caption));
+            if (c.key != nullptr)
+                tk::SetCaptionKey(file->menuAction(), QString::fromLatin1(c.key));
             file->addAction(QStringLiteral("E&xit"));
         }
         auto* s = new TSetupSupporter(&main);
         s->SetCardNameA(QStringLiteral("QX-LINK-2"));
         s->SetOnGetCardString(m_texts.Handler());
         s->CreateSupportForms();
-        EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("DisplayPCI")), nullptr) << c.caption;
+        EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("DisplayPCI")), nullptr)
+            << c.caption << " keyed " << c.key;
         if (file != nullptr)
-            EXPECT_EQ(file->actions().size(), 1) << c.caption;
+            EXPECT_EQ(file->actions().size(), 1) << c.caption << " keyed " << c.key;
         else
             EXPECT_EQ(main.menuWidget(), nullptr);
-        ASSERT_NE(s->PCIForm(), nullptr) << c.caption;
-        EXPECT_TRUE(s->PCIForm()->isVisible()) << c.caption;
-        EXPECT_EQ(s->PCIForm()->Lines(), QStringList({"No Card Found"})) << c.caption;
+        ASSERT_NE(s->PCIForm(), nullptr) << c.caption << " keyed " << c.key;
+        EXPECT_TRUE(s->PCIForm()->isVisible()) << c.caption << " keyed " << c.key;
+        EXPECT_EQ(s->PCIForm()->Lines(), QStringList({"No Card Found"}))
+            << c.caption << " keyed " << c.key;
         tk::TApplication::Instance().SetMainForm(&m_form);
     }
 }

@@ -2,12 +2,21 @@
 // are translated when the page is built, and the language is chosen from the desktop's list.
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "app/cardoptions.h"
+#include "app/mainform.h"
+#include "app/ports/installguidance.h"
+#include "app/ports/serialportscanner.h"
+#include "app/readableforms.h"
 #include "app/translations.h"
+#include "tests/unit/fakesysfs.h"
 #include "tests/unit/testsupport.h"
+#include "toolkit/captionkey.h"
 #include "toolkit/combobox.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -124,6 +133,14 @@ TEST(LayoutTexts, LoaderTranslatesTextsWithTheRootsName) {
                                        "  Box: TComboBox {\n"
                                        "    Items = [\"Termination on\", \"\"]\n"
                                        "  }\n"
+                                       "  MainMenu1: TMainMenu {\n"
+                                       "    File1: TMenuItem {\n"
+                                       "      Caption = \"&File\"\n"
+                                       "      Exit1: TMenuItem {\n"
+                                       "        Caption = \"&Exit\"\n"
+                                       "      }\n"
+                                       "    }\n"
+                                       "  }\n"
                                        "}\n"));
     ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
     MarkingTranslator page("Page");
@@ -142,6 +159,97 @@ TEST(LayoutTexts, LoaderTranslatesTextsWithTheRootsName) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->itemText(0), QStringLiteral("<Termination on>"));
     EXPECT_EQ(box->itemText(1), QString()); // an empty text is never looked up
+    // A menu item shows its caption translated and keeps it as stored for its key.
+    const auto* file = form.findChild<QMenu*>(QStringLiteral("File1"));
+    const auto* exit = form.findChild<QAction*>(QStringLiteral("Exit1"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("<&File>"));
+    EXPECT_EQ(tk::CaptionKey(file->menuAction()), QStringLiteral("&File"));
+    EXPECT_EQ(exit->text(), QStringLiteral("<&Exit>"));
+    EXPECT_EQ(tk::CaptionKey(exit), QStringLiteral("&Exit"));
+}
+
+// The card page in another language: every caption translated, and still the kinds' menus in
+// their places before "&Help" and the menu entries named as in English.
+TEST(LayoutTexts, ATranslatedPageKeepsItsMenusInPlaceAndTheirNames) {
+    MarkingTranslator page("MainForm");
+    MarkingTranslator menus("HighlightMenu");
+    const ScopedTranslator installedPage(page);
+    const ScopedTranslator installedMenus(menus);
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    testsupport::FlushPaints();
+
+    QStringList captions;
+    QStringList names;
+    for (const QAction* top : form.MainMenu1()->actions()) {
+        captions << top->text();
+        names << (top->menu() != nullptr ? top->menu()->objectName() : QString());
+    }
+    EXPECT_EQ(captions, QStringList({"<&File>", "<&Settings>", "<&Help>"}));
+    EXPECT_EQ(names, QStringList({"File1", "Settings1", "Help1"}));
+    const auto* settings = form.findChild<QMenu*>(QStringLiteral("Settings1"));
+    ASSERT_NE(settings, nullptr);
+    captions.clear();
+    names.clear();
+    for (const QAction* entry : settings->actions()) {
+        captions << entry->text();
+        names << entry->objectName();
+    }
+    EXPECT_EQ(captions, QStringList({"<&Communication Protocol>", "<&Output Termination>",
+                                     "<&Input Termination>", "<Clock &Rate>"}));
+    EXPECT_EQ(names, QStringList({"CommunicationProtocol1", "OutputTermination1",
+                                  "InputTermination1", "ClockRate1"}));
+}
+
+// Answers from a table of (context, source) pairs.
+class TableTranslator : public QTranslator {
+public:
+    explicit TableTranslator(QHash<QByteArray, QString> table) : m_table(std::move(table)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return m_table.value(QByteArray(context) + '|' + source);
+    }
+
+private:
+    QHash<QByteArray, QString> m_table;
+};
+
+// Numbers and dates written for people take the forms of the catalogue's language, English
+// without one; the commands beside them keep plain numbers.
+TEST(ReadableForms, FollowTheCataloguesLanguage) {
+    const QDateTime when(QDate(2026, 12, 18), QTime(14, 5));
+    QTemporaryDir folder;
+    FakeSysfs sysfs(folder.path());
+    sysfs.AddPciFunction(QStringLiteral("0000:03:00.0"), QStringLiteral("0x1d44"),
+                         QStringLiteral("0x2002"), QStringLiteral("0x070002"));
+    sysfs.AddPort(QStringLiteral("ttyS4"), QStringLiteral("4"), QStringLiteral("1843200"),
+                  QStringLiteral("0000:03:00.0"));
+    const auto guidance = [&] {
+        return linuxports::BuildGuidance(
+            {linuxports::ClockChoice::X4, linuxports::ProtocolChoice::Rs422,
+             linuxports::TerminationChoice::On, linuxports::TerminationChoice::Off},
+            linuxports::ScanSerialPorts(sysfs.SysfsRoot(), sysfs.DevRoot()).ports);
+    };
+    const QString command =
+        QStringLiteral("sudo setserial %1/ttyS4 baud_base 460800").arg(sysfs.DevRoot());
+
+    EXPECT_EQ(ReadableNumber(1843200), QStringLiteral("1,843,200"));
+    EXPECT_EQ(ReadableDateTime(when), QStringLiteral("2026-12-18 14:05"));
+    EXPECT_TRUE(guidance().Text().contains(QStringLiteral("(baud base 460,800)")));
+
+    TableTranslator german(
+        {{"ReadableForms|en", QStringLiteral("de")},
+         {"ReadableForms|yyyy-MM-dd HH:mm", QStringLiteral("dd.MM.yyyy HH:mm")}});
+    const ScopedTranslator installed(german);
+    EXPECT_EQ(ReadableNumber(1843200), QStringLiteral("1.843.200"));
+    EXPECT_EQ(ReadableDateTime(when), QStringLiteral("18.12.2026 14:05"));
+    const linuxports::Guidance g = guidance();
+    EXPECT_TRUE(g.Text().contains(QStringLiteral("(baud base 460.800)"))) << g.Text().toStdString();
+    EXPECT_TRUE(g.Commands().contains(command)) << g.Commands().join('\n').toStdString();
 }
 
 TEST(ProgramLanguage, ChosenFromTheDesktopsList) {
