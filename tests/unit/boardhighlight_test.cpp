@@ -42,6 +42,20 @@ protected:
     }
 };
 
+// Counts the window activations and deactivations a widget hears.
+class ActivationCounter : public QObject {
+public:
+    explicit ActivationCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            ++count;
+        return false;
+    }
+};
+
 QImage Shaded(QImage image, float alpha, tk::TColor color, bool glint) {
     ShadeRing(image, image.width() - 1, image.height() - 1, alpha, color, glint);
     return image;
@@ -381,8 +395,11 @@ TEST_F(ProtocolPage, PopupActivationGivesTheLitGroupTheGlintLook) {
 // main window, its client area, the board (which holds the focus and shows no sign of it) and
 // the other circles draw nothing that depends on which window is active: the board repaints
 // only under the group's circles, the other circles not at all (on a board of many circles
-// that would be all of them at every hover).
+// that would be all of them at every hover). Nor do the circles hear of the activation, which
+// every widget would weigh against its palette; another child of the board still does.
 TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
+    auto* other = new QWidget(board);
+    other->setGeometry(0, 0, 10, 10);
     ShowAndPaint();
     ASSERT_TRUE(board->hasFocus());
     Enter(p1);
@@ -397,6 +414,8 @@ TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     testsupport::PaintCounter clockPaints(clock);
     testsupport::PaintCounter infoPaints(info);
     testsupport::PaintCounter memberPaints(p3);
+    ActivationCounter circleHears(clock);
+    ActivationCounter otherHears(other);
     for (int round = 0; round < 2; ++round) {
         form.activateWindow();
         ASSERT_TRUE(testsupport::WaitFor([&] { return !p1->PopupActive(); }));
@@ -415,6 +434,8 @@ TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     EXPECT_EQ(clockPaints.count, 0);
     EXPECT_EQ(infoPaints.count, 0);
     EXPECT_EQ(memberPaints.count, 4); // bright, glint, bright, glint: once each
+    EXPECT_EQ(circleHears.count, 0);
+    EXPECT_EQ(otherHears.count, 4);
 }
 
 TEST_F(ProtocolPage, APanelOfAnotherGroupIsRefusedSilently) {
