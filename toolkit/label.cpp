@@ -4,7 +4,8 @@
 
 namespace tk {
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent), m_picture(*this, [this] { return PictureState(); }) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -32,6 +33,34 @@ void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AdjustBounds();
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (!m_picture.Paint(*event))
+        QLabel::paintEvent(event);
+}
+
+// What QLabel draws for plain text: its frame and the text, placed by alignment, margins and
+// indent, with the mnemonic underlined when it names a buddy. A selectable text draws the
+// selection and the cursor as they come.
+std::optional<QVariantList> TLabel::PictureState() const {
+    constexpr Qt::TextInteractionFlags kSelectable =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if ((textInteractionFlags() & kSelectable) || textFormat() != Qt::PlainText ||
+        !pixmap().isNull())
+        return std::nullopt;
+    const QMargins frame = contentsMargins();
+    return QVariantList{text(),
+                        static_cast<int>(alignment()),
+                        wordWrap(),
+                        indent(),
+                        margin(),
+                        frameStyle(),
+                        lineWidth(),
+                        midLineWidth(),
+                        QRect(frame.left(), frame.top(), frame.right(), frame.bottom()),
+                        buddy() != nullptr,
+                        static_cast<int>(layoutDirection())};
 }
 
 void TLabel::AdjustBounds() {
