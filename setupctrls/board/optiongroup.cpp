@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <QWidget>
 #include <algorithm>
@@ -31,13 +32,24 @@ QStringList InsertBefore(THighlightType type) {
 }
 
 // The stem followed by the smallest whole number from 1 up that no object owned by `owner`
-// bears.
+// bears: one walk over the owner's objects notes the numbers taken after the stem (written as
+// a number is written, so "Item02" takes nothing), instead of a walk per number tried.
 QString FreeName(const QObject* owner, const QString& stem) {
-    for (int n = 1;; ++n) {
-        const QString name = stem + QString::number(n);
-        if (owner->findChild<QObject*>(name) == nullptr)
-            return name;
+    QSet<int> taken;
+    for (const QObject* object : owner->findChildren<QObject*>()) {
+        const QString name = object->objectName();
+        if (name.size() <= stem.size() || !name.startsWith(stem))
+            continue;
+        const QStringView digits = QStringView(name).mid(stem.size());
+        bool number = false;
+        const int n = digits.toInt(&number);
+        if (number && n >= 1 && digits == QString::number(n))
+            taken.insert(n);
     }
+    int n = 1;
+    while (taken.contains(n))
+        ++n;
+    return stem + QString::number(n);
 }
 
 // The kind's top-level item of the menu bar, inserted before the following kinds and "&Help"
