@@ -2,16 +2,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QHash>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <vector>
 
 #include "app/mainform.h"
+#include "app/paintwatch.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/supporter/setupsupporter.h"
 
@@ -29,40 +26,6 @@ double ProcessCpuMilliseconds() {
 bool SupportFormsBuilt(const TMainForm& mainForm) {
     return mainForm.SetSup() != nullptr && mainForm.SetSup()->HelpForm() != nullptr;
 }
-
-// Notes the paint of the widgets it watches: a window's paint (its children and the flush
-// included) has run when the event loop next goes idle. A paint of a widget or of any of its
-// children counts for it, since Qt does not paint a parent that opaque children cover.
-class PaintNotes : public QObject {
-public:
-    explicit PaintNotes(QObject* parent) : QObject(parent) {}
-    void Watch(QWidget* widget) {
-        const auto group = static_cast<int>(m_painted.size());
-        m_painted.push_back(false);
-        QList<QWidget*> widgets = widget->findChildren<QWidget*>();
-        widgets.prepend(widget);
-        for (QWidget* w : widgets) {
-            w->installEventFilter(this);
-            m_groups.insert(w, group);
-        }
-    }
-    bool AllPainted() const {
-        return !m_painted.empty() &&
-               std::find(m_painted.begin(), m_painted.end(), false) == m_painted.end();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            if (const auto group = m_groups.constFind(watched); group != m_groups.cend())
-                m_painted[static_cast<size_t>(*group)] = true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHash<const QObject*, int> m_groups;
-    std::vector<bool> m_painted;
-};
 
 void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
@@ -84,7 +47,7 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
 // The first hover once the program is ready, timed until its paint has run.
 void TimeFirstPopup(TMainForm& mainForm) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    auto* notes = new PaintNotes(&mainForm);
+    auto* notes = new PaintWatch(&mainForm);
     auto start = std::make_shared<double>(0.0);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
                      [&mainForm, notes, start] {

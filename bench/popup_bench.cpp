@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/mainform.h"
+#include "app/paintwatch.h"
 #include "bench/benchsupport.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/popupform.h"
@@ -40,19 +41,19 @@ bool ActivationPainted(const TBoardHighlight* circle) {
 // A hover: the mouse enters the circle, until the popup and the circle have painted and the
 // popup's activation has been painted too. Kept out of line so that a profiler can single it
 // out (callgrind --toggle-collect).
-[[gnu::noinline]] bool Hover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+[[gnu::noinline]] bool Hover(TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
     circle->Enter(false);
-    return watch.WaitUntilPainted() && ActivationPainted(circle);
+    return bench::WaitUntilPainted(watch) && ActivationPainted(circle);
 }
 
 // The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
 // The main window becomes the active one again, as a window manager makes it (Qt's offscreen
 // platform leaves no window active), and that is painted too.
-[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
     circle->Leave(false);
-    const bool painted = watch.WaitUntilPainted();
+    const bool painted = bench::WaitUntilPainted(watch);
     QWidget* page = circle->window();
     page->activateWindow();
     const bool active = bench::WaitUntil([page] { return page->isActiveWindow(); });
@@ -69,15 +70,15 @@ void BM_Hover(benchmark::State& state) {
         return;
     }
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
-    bench::PaintWatch circleWatch;
+    PaintWatch circleWatch;
     circleWatch.Watch(circle);
     circle->Enter(false); // builds the group's popup, not counted as a hover
-    if (!circleWatch.WaitUntilPainted() || !ActivationPainted(circle) ||
+    if (!bench::WaitUntilPainted(circleWatch) || !ActivationPainted(circle) ||
         circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
     }
-    bench::PaintWatch hoverWatch;
+    PaintWatch hoverWatch;
     hoverWatch.Watch(circle);
     hoverWatch.Watch(circle->Popup());
     bench::Spread spread;
@@ -108,7 +109,7 @@ BENCHMARK(BM_Hover)
 // when the popup was not shown and painted. Kept out of line for a profiler.
 [[gnu::noinline]] double FirstPopup(TMainForm& page) {
     auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
-    bench::PaintWatch watch;
+    PaintWatch watch;
     watch.Watch(circle);
     const double start = bench::ProcessCpuSeconds();
     circle->Enter(false);
@@ -116,7 +117,7 @@ BENCHMARK(BM_Hover)
     if (circle->Popup() == nullptr)
         return -1.0;
     watch.Watch(circle->Popup());
-    const bool painted = watch.WaitUntilPainted() && ActivationPainted(circle);
+    const bool painted = bench::WaitUntilPainted(watch) && ActivationPainted(circle);
     const double spent = bench::ProcessCpuSeconds() - start;
     return painted && circle->Popup()->isVisible() ? spent : -1.0;
 }
