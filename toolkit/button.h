@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include "toolkit/widgetpicture.h"
 
@@ -22,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QStyleOptionButton Option() const;
+
     TWidgetPicture m_picture;
 };
 

@@ -39,6 +39,7 @@ protected:
 private:
     void AdjustBounds();
     std::optional<QVariantList> PictureState() const;
+    void DrawPlainText(QPainter& painter);
 
     TAlignment m_alignment = taLeftJustify;
     TWidgetPicture m_picture;

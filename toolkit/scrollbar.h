@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "toolkit/widgetpicture.h"
 
@@ -23,6 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The style option of the scroll bar neither under the mouse nor pressed.
+    QStyleOptionSlider RestingOption() const;
+
     TWidgetPicture m_picture;
     bool m_pressed = false;
 };

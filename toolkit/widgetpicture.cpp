@@ -59,8 +59,8 @@ std::optional<QColor> PlainColourUnder(const QWidget& widget) {
     return OpaqueFill(*parent);
 }
 
-TWidgetPicture::TWidgetPicture(QWidget& widget, TState state)
-    : m_widget(widget), m_state(std::move(state)) {}
+TWidgetPicture::TWidgetPicture(QWidget& widget, TState state, TDraw draw)
+    : m_widget(widget), m_state(std::move(state)), m_draw(std::move(draw)) {}
 
 // Inactive colours equal to the active ones draw the same: the window's activation then
 // changes nothing the picture holds.
@@ -80,20 +80,11 @@ std::optional<TWidgetPicture::TKey> TWidgetPicture::CurrentKey() const {
 }
 
 bool TWidgetPicture::Paint(QPaintEvent& event) {
-    if (m_making)
-        return false;
     const std::optional<TKey> key = CurrentKey();
     if (!key)
         return false;
-    if (m_key != key) {
-        Drop();
-        if (!m_makeQueued) {
-            m_makeQueued = true;
-            QMetaObject::invokeMethod(
-                &m_widget, [this] { Make(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
+    if (m_key != key)
+        Make(*key);
     if (m_picture.isNull())
         return false;
     QPainter painter(&m_widget);
@@ -109,26 +100,29 @@ void TWidgetPicture::Drop() {
     m_key.reset();
 }
 
-// At a fractional ratio a widget's device pixels need not start on a whole pixel of the
-// window, and a picture made from (0, 0) could differ from the widget's own paint: the widget
-// paints itself there.
-void TWidgetPicture::Make() {
-    m_makeQueued = false;
-    const std::optional<TKey> key = CurrentKey();
-    if (!key || !m_widget.isVisible())
-        return;
+// The painter starts as a painter on the widget does: the widget's foreground colour, its
+// background brush, its font and its layout direction. At a fractional ratio a widget's device
+// pixels need not start on a whole pixel of the window, and a picture drawn from (0, 0) could
+// differ from the widget's own paint: the widget paints itself there.
+void TWidgetPicture::Make(const TKey& key) {
     m_key = key;
     m_picture = QImage();
-    if (key->size.isEmpty() || key->ratio != std::floor(key->ratio))
+    if (key.size.isEmpty() || key.ratio != std::floor(key.ratio))
         return;
-    QImage picture(key->size * key->ratio,
-                   key->under ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(key->ratio);
-    picture.fill(key->under ? QColor::fromRgba(*key->under) : QColor(Qt::transparent));
-    m_making = true;
-    m_widget.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-    m_making = false;
-    if (!key->under && !EveryPixelOpaque(picture))
+    QImage picture(key.size * key.ratio,
+                   key.under ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(key.ratio);
+    picture.fill(key.under ? QColor::fromRgba(*key.under) : QColor(Qt::transparent));
+    {
+        QPainter painter(&picture);
+        const QPalette& palette = m_widget.palette();
+        painter.setPen(QPen(palette.brush(m_widget.foregroundRole()), 1));
+        painter.setBackground(palette.brush(m_widget.backgroundRole()));
+        painter.setFont(m_widget.font());
+        painter.setLayoutDirection(m_widget.layoutDirection());
+        m_draw(painter);
+    }
+    if (!key.under && !EveryPixelOpaque(picture))
         return;
     m_picture = std::move(picture);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QPaintEvent;
+class QPainter;
 class QWidget;
 
 namespace tk {
@@ -37,22 +38,24 @@ protected:
 // and colour group, its font, the plain colour it stands on, and its own state (what the
 // widget's class gives: its text, its style state, ...).
 //
-// The picture is the widget's own paint, rendered into it over the colour the widget stands
-// on, so it has the very pixels a paint on the screen has. A widget cannot render itself while
-// it paints: a paint that finds no picture for what it shows now is the widget's own, and the
-// picture is made right after it. A widget that stands on no plain colour is kept only when its
-// paint covers every pixel opaquely; otherwise it paints itself every time, as it would without
-// the picture.
+// The widget's class draws the picture as its own paint draws the widget, with a painter set
+// up as for the widget, over the colour the widget stands on: so the picture has the very
+// pixels a paint on the screen has. A widget that stands on no plain colour is kept only when
+// its drawing covers every pixel opaquely; otherwise it paints itself every time, as it would
+// without the picture.
 class TWidgetPicture {
 public:
     // The widget's own state, none while it shows what no picture may hold (a selection, a
     // pressed part).
     using TState = std::function<std::optional<QVariantList>()>;
+    // Draws the widget as its paint does, with the painter given.
+    using TDraw = std::function<void(QPainter&)>;
 
-    TWidgetPicture(QWidget& widget, TState state);
+    TWidgetPicture(QWidget& widget, TState state, TDraw draw);
 
-    // Call first thing in the widget's paintEvent: paints the widget from its picture and
-    // returns true, or returns false when the widget is to paint itself.
+    // Call first thing in the widget's paintEvent: paints the widget from its picture (made
+    // first when needed) and returns true, or returns false when the widget is to paint
+    // itself.
     bool Paint(QPaintEvent& event);
     // Whether a picture is kept (for tests).
     bool Kept() const { return !m_picture.isNull(); }
@@ -70,14 +73,13 @@ private:
         bool operator==(const TKey&) const = default;
     };
     std::optional<TKey> CurrentKey() const;
-    void Make();
+    void Make(const TKey& key);
 
     QWidget& m_widget;
     TState m_state;
+    TDraw m_draw;
     QImage m_picture;
     std::optional<TKey> m_key; // what the picture, or the failed try to keep one, was made for
-    bool m_making = false;
-    bool m_makeQueued = false;
 };
 
 } // namespace tk

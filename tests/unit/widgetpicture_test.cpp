@@ -128,7 +128,7 @@ TEST_F(PictureFixture, LabelPictureShowsWhatAPlainLabelDrawsOnItsPanel) {
     Twins<tk::TLabel, QLabel> twins{new tk::TLabel(panel), plain};
     twins.kept->SetCaption(QStringLiteral("COM"));
     twins.kept->setGeometry(10, 10, 40, 16);
-    twins.plain->setGeometry(10, 40, 40, 16);
+    twins.plain->setGeometry(10, 80, 40, 16);
     panel->show();
     showAndPaint();
     const std::vector<Change> changes{
@@ -140,6 +140,15 @@ TEST_F(PictureFixture, LabelPictureShowsWhatAPlainLabelDrawsOnItsPanel) {
         {"font", [](QWidget* w) { w->setFont(QFont(w->font().family(), 11, QFont::Bold)); }},
         {"disabled", [](QWidget* w) { w->setEnabled(false); }},
         {"panel colour", [panel](QWidget*) { panel->SetColor(0x00C0C0FF); }},
+        {"word wrap", On<QLabel>([](QLabel* l) {
+             l->setText(QStringLiteral("Two words\tand a tab"));
+             l->setWordWrap(true);
+             l->setFixedSize(60, 40);
+         })},
+        {"frame and indent", On<QLabel>([](QLabel* l) {
+             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         })},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
