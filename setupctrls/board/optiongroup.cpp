@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 
 #include <QWidget>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "setupctrls/board/popupform.h"
 #include "setupctrls/panels/radiopanel.h"
@@ -31,24 +31,32 @@ QStringList InsertBefore(THighlightType type) {
     return {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")};
 }
 
-// The stem followed by the smallest whole number from 1 up that no object owned by `owner`
-// bears: one walk over the owner's objects notes the numbers taken after the stem (written as
-// a number is written, so "Item02" takes nothing), instead of a walk per number tried.
-QString FreeName(const QObject* owner, const QString& stem) {
-    QSet<int> taken;
-    for (const QObject* object : owner->findChildren<QObject*>()) {
-        const QString name = object->objectName();
-        if (name.size() <= stem.size() || !name.startsWith(stem))
-            continue;
-        const QStringView digits = QStringView(name).mid(stem.size());
-        bool number = false;
-        const int n = digits.toInt(&number);
-        if (number && n >= 1 && digits == QString::number(n))
-            taken.insert(n);
+// Notes the numbers that the objects below `parent` (at any depth) bear after `stem`, written
+// as a number is written ("Item02" bears none).
+void NoteNumbersTaken(const QObject* parent, QStringView stem, std::vector<int>& taken) {
+    for (const QObject* child : parent->children()) {
+        const QString name = child->objectName();
+        if (name.size() > stem.size() && name.startsWith(stem)) {
+            const QStringView digits = QStringView(name).mid(stem.size());
+            bool number = false;
+            const int n = digits.toInt(&number);
+            if (number && n >= 1 && digits == QString::number(n))
+                taken.push_back(n);
+        }
+        NoteNumbersTaken(child, stem, taken);
     }
+}
+
+// The stem followed by the smallest whole number from 1 up that no object owned by `owner`
+// bears: one walk over the owner's objects, not one per number tried.
+QString FreeName(const QObject* owner, const QString& stem) {
+    std::vector<int> taken;
+    NoteNumbersTaken(owner, stem, taken);
+    std::sort(taken.begin(), taken.end());
     int n = 1;
-    while (taken.contains(n))
-        ++n;
+    for (const int t : taken)
+        if (t == n)
+            ++n;
     return stem + QString::number(n);
 }
 
