@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "setupctrls/board/shadering.h"
@@ -9,6 +10,7 @@
 using highlighttest::AllPopups;
 using highlighttest::Message;
 using highlighttest::Page;
+using highlighttest::SolidPicture;
 
 namespace {
 
@@ -202,6 +204,29 @@ TEST_F(Page, LooksEqualWhatTheBoardDrawsUnderTheCircle) {
             delete circle;
         }
     }
+}
+
+// A circle whose looks cover it is drawn alone, the board not painted under it; grown past its
+// looks, it lets the board show where they do not reach (here where a moved circle was).
+TEST_F(Page, AGrownCircleShowsTheBoardWhereItsLooksDoNotReach) {
+    TBoardHighlight* grown = AddCircle("Grown", {10, 10, 10, 10}, QStringLiteral("G"));
+    TBoardHighlight* moved = AddCircle("Moved", {20, 10, 10, 10}, QStringLiteral("M"));
+    ShowAndPaint();
+    const auto shown = [this](const QRect& area) {
+        testsupport::FlushPaints();
+        return form.screen()
+            ->grabWindow(form.winId())
+            .toImage()
+            .copy(area.translated(board->mapTo(&form, QPoint())));
+    };
+    ASSERT_NE(shown(moved->geometry()), SolidPicture(10, 10, qRgb(0, 0, 0)))
+        << "the moved circle's ring must show before it moves";
+    EXPECT_TRUE(grown->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    moved->move(300, 300);
+    grown->resize(20, 10);
+    testsupport::ExpectSameImage(shown(QRect(20, 10, 10, 10)), SolidPicture(10, 10, qRgb(0, 0, 0)),
+                                 QStringLiteral("grown-circle"));
 }
 
 TEST_F(Page, LookFollowsLitAndPopupActiveAndTheColourStaysAfterTheFirstPaint) {
