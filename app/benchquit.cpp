@@ -10,6 +10,7 @@
 #include "app/mainform.h"
 #include "app/paintwatch.h"
 #include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/supporter/helpform.h"
 #include "setupctrls/supporter/setupsupporter.h"
 
 namespace {
@@ -44,33 +45,46 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
                      });
 }
 
-// The first hover once the program is ready, timed until its paint has run.
+// The first hover, once the program is ready and the help window, which it opens 100 ms after
+// start, has shown and painted (a user's first hover comes later than that; on X11 the wait for
+// the window manager would otherwise let the help window's showing fall into the time): timed
+// until the popup and the circle have painted.
 void TimeFirstPopup(TMainForm& mainForm) {
+    struct Progress {
+        PaintWatch* help;
+        PaintWatch* popup;
+        bool helpWatched = false;
+        double start = 0.0; // negative once reported
+    };
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    auto* notes = new PaintWatch(&mainForm);
-    auto start = std::make_shared<double>(0.0);
+    auto progress =
+        std::make_shared<Progress>(Progress{new PaintWatch(&mainForm), new PaintWatch(&mainForm)});
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
-                     [&mainForm, notes, start] {
-                         if (!SupportFormsBuilt(mainForm))
+                     [&mainForm, progress] {
+                         if (!SupportFormsBuilt(mainForm) || progress->start < 0)
                              return;
-                         if (*start < 0)
-                             return; // reported; the loop is ending
-                         if (notes->AllPainted()) {
+                         if (!progress->helpWatched) {
+                             progress->help->Watch(mainForm.SetSup()->HelpForm());
+                             progress->helpWatched = true;
+                         }
+                         if (!progress->help->AllPainted())
+                             return;
+                         if (progress->popup->AllPainted()) {
                              std::fprintf(stderr, "first popup: %.3f ms CPU\n",
-                                          ProcessCpuMilliseconds() - *start);
-                             *start = -1;
+                                          ProcessCpuMilliseconds() - progress->start);
+                             progress->start = -1;
                              QCoreApplication::quit();
                              return;
                          }
                          auto* circle = mainForm.findChild<TBoardHighlight*>(kFirstHovered);
                          if (circle == nullptr || circle->Lit())
                              return;
-                         *start = ProcessCpuMilliseconds();
-                         notes->Watch(circle);
+                         progress->start = ProcessCpuMilliseconds();
+                         progress->popup->Watch(circle);
                          circle->Enter(false);
                          // The popup is built now; it paints when the event loop comes to it.
                          if (circle->Popup() != nullptr)
-                             notes->Watch(circle->Popup());
+                             progress->popup->Watch(circle->Popup());
                      });
 }
 
