@@ -29,6 +29,7 @@ namespace {
 
 const QString kHovered = QStringLiteral("ProtocolHighlight1");
 const QString kFirstBuilt = QStringLiteral("ClockHighlight");
+constexpr int kPageCircles = 9; // the card page's own
 
 // The popup has become the active window and what that changes has painted: the circles'
 // look that says so, and whatever else the activation repaints.
@@ -61,14 +62,21 @@ bool ActivationPainted(const TBoardHighlight* circle) {
     return painted && active;
 }
 
+// The board every benchmark starts from: the card page with `circles` circles, shown and
+// painted; null, the benchmark told, when it never painted.
+std::unique_ptr<TMainForm> ShownPageOrSkip(benchmark::State& state, int circles) {
+    std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
+    if (page == nullptr)
+        state.SkipWithError("the page never painted");
+    return page;
+}
+
 void BM_Hover(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     const std::chrono::milliseconds gap(state.range(1));
-    const std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
-    if (page == nullptr) {
-        state.SkipWithError("the page never painted");
+    const std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
+    if (page == nullptr)
         return;
-    }
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
     PaintWatch circleWatch;
     circleWatch.Watch(circle);
@@ -122,22 +130,26 @@ BENCHMARK(BM_Hover)
     return painted && circle->Popup()->isVisible() ? spent : -1.0;
 }
 
+// Times the first hover of a group on `page` as one sample; false, the benchmark told, when the
+// popup was not shown and painted.
+bool TimeFirstPopup(benchmark::State& state, TMainForm& page, bench::Spread& spread) {
+    const double spent = FirstPopup(page);
+    if (spent < 0) {
+        state.SkipWithError("no popup was shown and painted");
+        return false;
+    }
+    state.SetIterationTime(spent);
+    spread.Add(spent);
+    return true;
+}
+
 void BM_FirstBuild(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     bench::Spread spread;
     for (auto _ : state) {
-        std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
-        if (page == nullptr) {
-            state.SkipWithError("the page never painted");
+        std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
+        if (page == nullptr || !TimeFirstPopup(state, *page, spread))
             break;
-        }
-        const double spent = FirstPopup(*page);
-        if (spent < 0) {
-            state.SkipWithError("no popup was shown and painted");
-            break;
-        }
-        state.SetIterationTime(spent);
-        spread.Add(spent);
         page.reset();
         QCoreApplication::processEvents();
     }
@@ -154,21 +166,13 @@ BENCHMARK(BM_FirstBuild)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPopupFresh(benchmark::State& state) {
-    const std::unique_ptr<TMainForm> page = bench::ShownPage();
-    if (page == nullptr) {
-        state.SkipWithError("the page never painted");
+    const std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, kPageCircles);
+    if (page == nullptr)
         return;
-    }
     bench::Spread spread;
-    for (auto _ : state) {
-        const double spent = FirstPopup(*page);
-        if (spent < 0) {
-            state.SkipWithError("no popup was shown and painted");
+    for (auto _ : state)
+        if (!TimeFirstPopup(state, *page, spread))
             break;
-        }
-        state.SetIterationTime(spent);
-        spread.Add(spent);
-    }
     spread.Report(state);
 }
 BENCHMARK(BM_FirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
