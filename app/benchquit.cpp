@@ -2,17 +2,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QHash>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <vector>
 
 #include "app/mainform.h"
+#include "app/paintwatch.h"
 #include "setupctrls/board/boardhighlight.h"
+#include "setupctrls/supporter/helpform.h"
 #include "setupctrls/supporter/setupsupporter.h"
 
 namespace {
@@ -29,40 +27,6 @@ double ProcessCpuMilliseconds() {
 bool SupportFormsBuilt(const TMainForm& mainForm) {
     return mainForm.SetSup() != nullptr && mainForm.SetSup()->HelpForm() != nullptr;
 }
-
-// Notes the paint of the widgets it watches: a window's paint (its children and the flush
-// included) has run when the event loop next goes idle. A paint of a widget or of any of its
-// children counts for it, since Qt does not paint a parent that opaque children cover.
-class PaintNotes : public QObject {
-public:
-    explicit PaintNotes(QObject* parent) : QObject(parent) {}
-    void Watch(QWidget* widget) {
-        const auto group = static_cast<int>(m_painted.size());
-        m_painted.push_back(false);
-        QList<QWidget*> widgets = widget->findChildren<QWidget*>();
-        widgets.prepend(widget);
-        for (QWidget* w : widgets) {
-            w->installEventFilter(this);
-            m_groups.insert(w, group);
-        }
-    }
-    bool AllPainted() const {
-        return !m_painted.empty() &&
-               std::find(m_painted.begin(), m_painted.end(), false) == m_painted.end();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            if (const auto group = m_groups.constFind(watched); group != m_groups.cend())
-                m_painted[static_cast<size_t>(*group)] = true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHash<const QObject*, int> m_groups;
-    std::vector<bool> m_painted;
-};
 
 void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
@@ -81,33 +45,46 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
                      });
 }
 
-// The first hover once the program is ready, timed until its paint has run.
+// The first hover, once the program is ready and the help window, which it opens 100 ms after
+// start, has shown and painted (a user's first hover comes later than that; on X11 the wait for
+// the window manager would otherwise let the help window's showing fall into the time): timed
+// until the popup and the circle have painted.
 void TimeFirstPopup(TMainForm& mainForm) {
+    struct Progress {
+        PaintWatch* help;
+        PaintWatch* popup;
+        bool helpWatched = false;
+        double start = 0.0; // negative once reported
+    };
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    auto* notes = new PaintNotes(&mainForm);
-    auto start = std::make_shared<double>(0.0);
+    auto progress =
+        std::make_shared<Progress>(Progress{new PaintWatch(&mainForm), new PaintWatch(&mainForm)});
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mainForm,
-                     [&mainForm, notes, start] {
-                         if (!SupportFormsBuilt(mainForm))
+                     [&mainForm, progress] {
+                         if (!SupportFormsBuilt(mainForm) || progress->start < 0)
                              return;
-                         if (*start < 0)
-                             return; // reported; the loop is ending
-                         if (notes->AllPainted()) {
+                         if (!progress->helpWatched) {
+                             progress->help->Watch(mainForm.SetSup()->HelpForm());
+                             progress->helpWatched = true;
+                         }
+                         if (!progress->help->AllPainted())
+                             return;
+                         if (progress->popup->AllPainted()) {
                              std::fprintf(stderr, "first popup: %.3f ms CPU\n",
-                                          ProcessCpuMilliseconds() - *start);
-                             *start = -1;
+                                          ProcessCpuMilliseconds() - progress->start);
+                             progress->start = -1;
                              QCoreApplication::quit();
                              return;
                          }
                          auto* circle = mainForm.findChild<TBoardHighlight*>(kFirstHovered);
                          if (circle == nullptr || circle->Lit())
                              return;
-                         *start = ProcessCpuMilliseconds();
-                         notes->Watch(circle);
+                         progress->start = ProcessCpuMilliseconds();
+                         progress->popup->Watch(circle);
                          circle->Enter(false);
                          // The popup is built now; it paints when the event loop comes to it.
                          if (circle->Popup() != nullptr)
-                             notes->Watch(circle->Popup());
+                             progress->popup->Watch(circle->Popup());
                      });
 }
 

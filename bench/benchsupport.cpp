@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "app/mainform.h"
+#include "app/paintwatch.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/boardimage.h"
 #include "toolkit/cursor.h"
@@ -144,35 +145,8 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void PaintWatch::Watch(QWidget* widget) {
-    const int group = static_cast<int>(m_painted.size());
-    m_painted.push_back(false);
-    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
-    widgets.prepend(widget);
-    for (QWidget* w : widgets) {
-        w->installEventFilter(this);
-        m_groups.insert(w, group);
-    }
-}
-
-void PaintWatch::Reset() {
-    std::fill(m_painted.begin(), m_painted.end(), false);
-}
-
-bool PaintWatch::AllPainted() const {
-    return !m_painted.empty() &&
-           std::find(m_painted.begin(), m_painted.end(), false) == m_painted.end();
-}
-
-bool PaintWatch::WaitUntilPainted() {
-    return WaitUntil([this] { return AllPainted(); });
-}
-
-bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint)
-        if (const auto group = m_groups.constFind(watched); group != m_groups.cend())
-            m_painted[static_cast<size_t>(*group)] = true;
-    return QObject::eventFilter(watched, event);
+bool WaitUntilPainted(const PaintWatch& watch) {
+    return WaitUntil([&watch] { return watch.AllPainted(); });
 }
 
 void Spread::Report(benchmark::State& state) const {

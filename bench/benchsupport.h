@@ -5,7 +5,6 @@
 // and the spread of a benchmark's samples.
 
 #include <QByteArray>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -16,8 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-class TMainForm;
+class PaintWatch;
 class QWidget;
+class TMainForm;
 
 namespace bench {
 
@@ -50,28 +50,9 @@ bool WaitUntil(const std::function<bool()>& done);
 // CPU time of the whole process (every thread: the X11 event reader too), in seconds.
 double ProcessCpuSeconds();
 
-// Notes the paint events of the widgets it is given, and waits for them: the window system's
-// expose comes first on X11, and the whole paint of a window (its children and the flush) has
-// run when the loop returns from the event that began it.
-class PaintWatch : public QObject {
-public:
-    // A paint of the widget or any of its children (as they are now) counts for it: Qt does
-    // not paint a parent that opaque children cover.
-    void Watch(QWidget* widget);
-    void Reset();
-    // Every watched widget has painted since the last Reset (and one was watched).
-    bool AllPainted() const;
-    // Blocks in the event loop (no spinning, so CPU time counts work only) until every watched
-    // widget has painted since the last Reset; false after five seconds.
-    bool WaitUntilPainted();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QHash<const QObject*, int> m_groups;
-    std::vector<bool> m_painted;
-};
+// Blocks in the event loop until every widget the watch watches has painted since its last
+// Reset; false after five seconds.
+bool WaitUntilPainted(const PaintWatch& watch);
 
 // Samples of one benchmark, one per iteration (in seconds): the median and the quartiles go
 // into the benchmark's counters (in milliseconds) as "median_ms", "q1_ms" and "q3_ms".

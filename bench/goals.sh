@@ -10,34 +10,22 @@
 # Run by hand on a quiet machine: a loaded one inflates the CPU times too.
 #
 #   bench/goals.sh [RUNS] [BUILD_DIR]      (defaults: 15 runs, build/)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-runs=${1:-15}
-build=${2:-build}
-program=$build/app/qx-link-2-settings
-bare=$build/bench/bare-window
-popups=$build/bench/popup_bench
-looks=$build/bench/looks_bench
-for binary in "$program" "$bare" "$popups" "$looks"; do
-    [[ -x "$binary" ]] || { echo "missing $binary: build first" >&2; exit 1; }
-done
-command -v /usr/bin/time >/dev/null || { echo "GNU time is missing (scripts/deps.sh)" >&2; exit 1; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+bare=$BUILD/bench/bare-window
+popups=$BUILD/bench/popup_bench
+looks=$BUILD/bench/looks_bench
+require_built "$PROGRAM" "$bare" "$popups" "$looks"
+add() { echo "$2" >>"$SAMPLES/$1"; }
 
-samples=$(mktemp -d)
-trap 'rm -rf "$samples"' EXIT
-add() { echo "$2" >>"$samples/$1"; }
-
-# A whole process: its CPU time (user + system, ms, from the shell's accounting of its
-# children) and peak RSS (KiB, from GNU time) go to NAME.cpu and NAME.rss; its standard error
-# to $samples/stderr.
+# A whole process: its CPU time (user + system, ms) and peak RSS (KiB) go to NAME.cpu and
+# NAME.rss; its standard error to $SAMPLES/stderr.
 process() {
-    local name=$1 cpu
+    local name=$1
     shift
-    cpu=$( (/usr/bin/time -f '%M' -o "$samples/rss" "$@" >/dev/null 2>"$samples/stderr" || exit 1
-        times) | tail -n1 | awk '{ n = split($0, t, /[ms ]+/); print 1000 * (60 * t[1] + t[2] + 60 * t[3] + t[4]) }') ||
-        { echo "$name failed" >&2; cat "$samples/stderr" >&2; exit 1; }
-    add "$name.cpu" "$cpu"
-    add "$name.rss" "$(tail -n1 "$samples/rss")"
+    measured_run "$name" "$@"
+    add "$name.cpu" "$(echo "1000 * $RUN_CPU" | bc -l)"
+    add "$name.rss" "$RUN_RSS"
 }
 
 # One benchmark of a benchmark program, alone in a fresh process: its FIELD (a counter, or
@@ -59,16 +47,16 @@ print(run[field] * scale if field == "cpu_time" else run[field])' "$field") ||
 
 first_popup() {
     local name=$1
-    QX_BENCH_QUIT=firstpopup process "$name.process" "$program"
-    add "$name" "$(sed -n 's/^first popup: \([0-9.]*\) ms CPU$/\1/p' "$samples/stderr")"
+    QX_BENCH_QUIT=firstpopup process "$name.process" "$PROGRAM"
+    add "$name" "$(sed -n 's/^first popup: \([0-9.]*\) ms CPU$/\1/p' "$SAMPLES/stderr")"
 }
 
 # One round on the current platform (PLATFORM).
 round() {
     local p=$1 circles
     process "$p.bare" "$bare"
-    QX_BENCH_QUIT=ready process "$p.program" "$program"
-    QX_BENCH_QUIT=popups process "$p.popups" "$program"
+    QX_BENCH_QUIT=ready process "$p.program" "$PROGRAM"
+    QX_BENCH_QUIT=popups process "$p.popups" "$PROGRAM"
     first_popup "$p.first"
     benchmark "$p.hover.gap" "$popups" 'BM_Hover/circles:9/gap_ms:50/' median_ms
     benchmark "$p.hover.b2b" "$popups" 'BM_Hover/circles:9/gap_ms:0/' median_ms
@@ -82,20 +70,20 @@ round() {
 }
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
-echo "$runs interleaved runs; load average (1, 5, 15 min) at the start: $(load)"
-for ((i = 0; i < runs; i++)); do
+echo "$RUNS interleaved runs; load average (1, 5, 15 min) at the start: $(load)"
+for ((i = 0; i < RUNS; i++)); do
     QT_QPA_PLATFORM=offscreen round offscreen
 done
 # shellcheck source=../scripts/xsession.sh
 source scripts/xsession.sh
 start_xsession
-trap 'stop_xsession; rm -rf "$samples"' EXIT
-for ((i = 0; i < runs; i++)); do
+trap 'stop_xsession; rm -rf "$SAMPLES"' EXIT
+for ((i = 0; i < RUNS; i++)); do
     QT_QPA_PLATFORM=xcb round xvfb
 done
 echo "load average at the end: $(load)"
 
-python3 - "$samples" <<'PY'
+python3 - "$SAMPLES" <<'PY'
 import statistics, sys
 from pathlib import Path
 

@@ -8,43 +8,25 @@
 # is missed.
 #
 #   bench/hidpi_startup.sh [RUNS] [BUILD_DIR]      (defaults: 15 runs, build/)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-runs=${1:-15}
-build=${2:-build}
-program=$build/app/qx-link-2-settings
-[[ -x "$program" ]] || { echo "missing $program: build first" >&2; exit 1; }
-command -v /usr/bin/time >/dev/null || { echo "GNU time is missing (scripts/deps.sh)" >&2; exit 1; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+require_built "$PROGRAM"
 readonly cpu_goal=1.3 rss_goal_mb=12
 
-samples=$(mktemp -d)
-trap 'rm -rf "$samples"' EXIT
-
-# One run: appends "wall cpu rss_kb" to the named sample file (CPU time in seconds, user +
-# system of the children; peak RSS from GNU time).
+# One run: appends "wall cpu rss_kb" to the named sample file (CPU time in seconds).
 measure() {
     local name=$1
     shift
-    local start end cpu
-    start=$(date +%s%N)
-    cpu=$( (/usr/bin/time -f '%M' -o "$samples/rss" "$@" >/dev/null 2>&1 || exit 1; times) |
-        tail -n1 | awk '{ n = split($0, t, /[ms ]+/); print 60 * t[1] + t[2] + 60 * t[3] + t[4] }') ||
-        { echo "$name failed" >&2; exit 1; }
-    end=$(date +%s%N)
-    echo "$(echo "($end - $start) / 1000000000" | bc -l) $cpu $(cat "$samples/rss")" >>"$samples/$name"
-}
-
-median() { # column of a sample file
-    sort -g <(cut -d' ' -f"$2" "$samples/$1") | awk '{ v[NR] = $1 } END {
-        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    measured_run "$name" "$@"
+    echo "$RUN_WALL $RUN_CPU $RUN_RSS" >>"$SAMPLES/$name"
 }
 
 missed=0
 run_platform() {
     local platform=$1 i
-    for ((i = 0; i < runs; i++)); do
-        QT_SCALE_FACTOR=1 QX_BENCH_QUIT=ready measure "$platform.x1" "$program"
-        QT_SCALE_FACTOR=2 QX_BENCH_QUIT=ready measure "$platform.x2" "$program"
+    for ((i = 0; i < RUNS; i++)); do
+        QT_SCALE_FACTOR=1 QX_BENCH_QUIT=ready measure "$platform.x1" "$PROGRAM"
+        QT_SCALE_FACTOR=2 QX_BENCH_QUIT=ready measure "$platform.x2" "$PROGRAM"
     done
     printf '%-10s %-6s %9s %9s %10s\n' "$platform" "" "wall s" "CPU s" "RSS MB"
     local name
@@ -67,12 +49,12 @@ run_platform() {
     fi
 }
 
-echo "$runs interleaved runs each; medians"
+echo "$RUNS interleaved runs each; medians"
 QT_QPA_PLATFORM=offscreen run_platform offscreen
 
 # shellcheck source=../scripts/xsession.sh
 source scripts/xsession.sh
 start_xsession 2560x1600
-trap 'stop_xsession; rm -rf "$samples"' EXIT
+trap 'stop_xsession; rm -rf "$SAMPLES"' EXIT
 QT_QPA_PLATFORM=xcb run_platform xvfb
 exit "$missed"

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/mainform.h"
+#include "app/paintwatch.h"
 #include "bench/benchsupport.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/popupform.h"
@@ -28,6 +29,7 @@ namespace {
 
 const QString kHovered = QStringLiteral("ProtocolHighlight1");
 const QString kFirstBuilt = QStringLiteral("ClockHighlight");
+constexpr int kPageCircles = 9; // the card page's own
 
 // The popup has become the active window and what that changes has painted: the circles'
 // look that says so, and whatever else the activation repaints.
@@ -40,19 +42,19 @@ bool ActivationPainted(const TBoardHighlight* circle) {
 // A hover: the mouse enters the circle, until the popup and the circle have painted and the
 // popup's activation has been painted too. Kept out of line so that a profiler can single it
 // out (callgrind --toggle-collect).
-[[gnu::noinline]] bool Hover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+[[gnu::noinline]] bool Hover(TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
     circle->Enter(false);
-    return watch.WaitUntilPainted() && ActivationPainted(circle);
+    return bench::WaitUntilPainted(watch) && ActivationPainted(circle);
 }
 
 // The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
 // The main window becomes the active one again, as a window manager makes it (Qt's offscreen
 // platform leaves no window active), and that is painted too.
-[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, bench::PaintWatch& watch) {
+[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
     circle->Leave(false);
-    const bool painted = watch.WaitUntilPainted();
+    const bool painted = bench::WaitUntilPainted(watch);
     QWidget* page = circle->window();
     page->activateWindow();
     const bool active = bench::WaitUntil([page] { return page->isActiveWindow(); });
@@ -60,24 +62,31 @@ bool ActivationPainted(const TBoardHighlight* circle) {
     return painted && active;
 }
 
+// The board every benchmark starts from: the card page with `circles` circles, shown and
+// painted; null, the benchmark told, when it never painted.
+std::unique_ptr<TMainForm> ShownPageOrSkip(benchmark::State& state, int circles) {
+    std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
+    if (page == nullptr)
+        state.SkipWithError("the page never painted");
+    return page;
+}
+
 void BM_Hover(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     const std::chrono::milliseconds gap(state.range(1));
-    const std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
-    if (page == nullptr) {
-        state.SkipWithError("the page never painted");
+    const std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
+    if (page == nullptr)
         return;
-    }
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
-    bench::PaintWatch circleWatch;
+    PaintWatch circleWatch;
     circleWatch.Watch(circle);
     circle->Enter(false); // builds the group's popup, not counted as a hover
-    if (!circleWatch.WaitUntilPainted() || !ActivationPainted(circle) ||
+    if (!bench::WaitUntilPainted(circleWatch) || !ActivationPainted(circle) ||
         circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
     }
-    bench::PaintWatch hoverWatch;
+    PaintWatch hoverWatch;
     hoverWatch.Watch(circle);
     hoverWatch.Watch(circle->Popup());
     bench::Spread spread;
@@ -108,7 +117,7 @@ BENCHMARK(BM_Hover)
 // when the popup was not shown and painted. Kept out of line for a profiler.
 [[gnu::noinline]] double FirstPopup(TMainForm& page) {
     auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
-    bench::PaintWatch watch;
+    PaintWatch watch;
     watch.Watch(circle);
     const double start = bench::ProcessCpuSeconds();
     circle->Enter(false);
@@ -116,27 +125,31 @@ BENCHMARK(BM_Hover)
     if (circle->Popup() == nullptr)
         return -1.0;
     watch.Watch(circle->Popup());
-    const bool painted = watch.WaitUntilPainted() && ActivationPainted(circle);
+    const bool painted = bench::WaitUntilPainted(watch) && ActivationPainted(circle);
     const double spent = bench::ProcessCpuSeconds() - start;
     return painted && circle->Popup()->isVisible() ? spent : -1.0;
+}
+
+// Times the first hover of a group on `page` as one sample; false, the benchmark told, when the
+// popup was not shown and painted.
+bool TimeFirstPopup(benchmark::State& state, TMainForm& page, bench::Spread& spread) {
+    const double spent = FirstPopup(page);
+    if (spent < 0) {
+        state.SkipWithError("no popup was shown and painted");
+        return false;
+    }
+    state.SetIterationTime(spent);
+    spread.Add(spent);
+    return true;
 }
 
 void BM_FirstBuild(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     bench::Spread spread;
     for (auto _ : state) {
-        std::unique_ptr<TMainForm> page = bench::ShownPage(circles);
-        if (page == nullptr) {
-            state.SkipWithError("the page never painted");
+        std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
+        if (page == nullptr || !TimeFirstPopup(state, *page, spread))
             break;
-        }
-        const double spent = FirstPopup(*page);
-        if (spent < 0) {
-            state.SkipWithError("no popup was shown and painted");
-            break;
-        }
-        state.SetIterationTime(spent);
-        spread.Add(spent);
         page.reset();
         QCoreApplication::processEvents();
     }
@@ -153,21 +166,13 @@ BENCHMARK(BM_FirstBuild)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPopupFresh(benchmark::State& state) {
-    const std::unique_ptr<TMainForm> page = bench::ShownPage();
-    if (page == nullptr) {
-        state.SkipWithError("the page never painted");
+    const std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, kPageCircles);
+    if (page == nullptr)
         return;
-    }
     bench::Spread spread;
-    for (auto _ : state) {
-        const double spent = FirstPopup(*page);
-        if (spent < 0) {
-            state.SkipWithError("no popup was shown and painted");
+    for (auto _ : state)
+        if (!TimeFirstPopup(state, *page, spread))
             break;
-        }
-        state.SetIterationTime(spent);
-        spread.Add(spent);
-    }
     spread.Report(state);
 }
 BENCHMARK(BM_FirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

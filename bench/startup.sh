@@ -7,38 +7,17 @@
 # "popups" is the program after opening every circle's popup pinned (QX_BENCH_QUIT=popups).
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]      (defaults: 15 runs, build/)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-runs=${1:-15}
-build=${2:-build}
-program=$build/app/qx-link-2-settings
-bare=$build/bench/bare-window
-for binary in "$program" "$bare"; do
-    [[ -x "$binary" ]] || { echo "missing $binary: build first" >&2; exit 1; }
-done
-command -v /usr/bin/time >/dev/null || { echo "GNU time is missing (scripts/deps.sh)" >&2; exit 1; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+bare=$BUILD/bench/bare-window
+require_built "$PROGRAM" "$bare"
 
-samples=$(mktemp -d)
-trap 'rm -rf "$samples"' EXIT
-
-# One run: appends "wall cpu rss_kb" to the named sample file. Wall time from the clock, CPU
-# time (user + system, in milliseconds) from the shell's accounting of its children, peak RSS
-# from GNU time.
+# One run: appends "wall cpu rss_kb" to the named sample file (CPU time in seconds).
 measure() {
     local name=$1
     shift
-    local start end cpu
-    start=$(date +%s%N)
-    cpu=$( (/usr/bin/time -f '%M' -o "$samples/rss" "$@" >/dev/null 2>&1 || exit 1; times) |
-        tail -n1 | awk '{ n = split($0, t, /[ms ]+/); print 60 * t[1] + t[2] + 60 * t[3] + t[4] }') ||
-        { echo "$name failed" >&2; exit 1; }
-    end=$(date +%s%N)
-    echo "$(echo "($end - $start) / 1000000000" | bc -l) $cpu $(cat "$samples/rss")" >>"$samples/$name"
-}
-
-median() { # column of a sample file
-    sort -g <(cut -d' ' -f"$2" "$samples/$1") | awk '{ v[NR] = $1 } END {
-        print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    measured_run "$name" "$@"
+    echo "$RUN_WALL $RUN_CPU $RUN_RSS" >>"$SAMPLES/$name"
 }
 
 report() {
@@ -66,19 +45,19 @@ report() {
 
 run_platform() {
     local platform=$1 i
-    for ((i = 0; i < runs; i++)); do
+    for ((i = 0; i < RUNS; i++)); do
         measure "$platform.bare" "$bare"
-        QX_BENCH_QUIT=ready measure "$platform.program" "$program"
-        QX_BENCH_QUIT=popups measure "$platform.popups" "$program"
+        QX_BENCH_QUIT=ready measure "$platform.program" "$PROGRAM"
+        QX_BENCH_QUIT=popups measure "$platform.popups" "$PROGRAM"
     done
     report "$platform"
 }
 
-echo "$runs interleaved runs each; medians"
+echo "$RUNS interleaved runs each; medians"
 QT_QPA_PLATFORM=offscreen run_platform offscreen
 
 # shellcheck source=../scripts/xsession.sh
 source scripts/xsession.sh
 start_xsession
-trap 'stop_xsession; rm -rf "$samples"' EXIT
+trap 'stop_xsession; rm -rf "$SAMPLES"' EXIT
 QT_QPA_PLATFORM=xcb run_platform xvfb

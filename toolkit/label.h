@@ -3,11 +3,14 @@
 #include <QLabel>
 
 #include "toolkit/enumerations.h"
+#include "toolkit/widgetpicture.h"
 
 namespace tk {
 
 // A plain text label sized to its caption: the width follows the text, keeping the left edge
-// (the right edge when right-justified, the centre when centred).
+// (the right edge when right-justified, the centre when centred). Unless its text can be
+// selected, it keeps a picture of itself (TWidgetPicture), so a window shown again copies its
+// labels instead of laying out and drawing their text anew.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -26,13 +29,20 @@ public:
     QWidget* FocusControl() const { return buddy(); }
     void SetFocusControl(QWidget* value) { setBuddy(value); }
 
+    // Whether the next plain paint comes from the kept picture (for tests).
+    bool HasPicture() const { return m_picture.Kept(); }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void AdjustBounds();
+    std::optional<QVariantList> PictureState() const;
+    void DrawPlainText(QPainter& painter);
 
     TAlignment m_alignment = taLeftJustify;
+    TWidgetPicture m_picture;
 };
 
 } // namespace tk

@@ -6,9 +6,13 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "toolkit/scrollbar.h"
+
 namespace tk {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new TScrollBar(Qt::Horizontal, this));
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::DropPicture);
 }
 

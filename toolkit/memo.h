@@ -10,7 +10,8 @@ namespace tk {
 // and a dotted outline inside the frame while it has the focus.
 //
 // A read-only memo without the focus, a selection or extra selections (what a window shown
-// again mostly paints) draws its text from a picture made once, at the device pixel ratio.
+// again mostly paints) draws its text from a picture made once, at the device pixel ratio; its
+// scroll bars keep pictures of themselves (TScrollBar).
 // The picture goes when the text, the size, the scroll position, the palette, the font or the
 // ratio changes.
 class TMemo : public QPlainTextEdit {

@@ -253,6 +253,11 @@ void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
     } else if (ratio != FLooksRatio) {
         BuildBitmaps(ratio);
     }
+    // A look that covers the circle makes it opaque: Qt then repaints the circle alone, not
+    // the board under it (walking the board's other circles to do so).
+    const bool covered = CurrentLook().size() == DeviceRect(rect(), ratio).size();
+    if (covered != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (hasFocus()) {
@@ -262,6 +267,13 @@ void TBoardHighlight::paintEvent(QPaintEvent* /*event*/) {
     } else {
         painter.drawImage(0, 0, CurrentLook());
     }
+}
+
+// The looks keep the size they were made at: until a paint finds them covering the new size,
+// the board is painted under the circle.
+void TBoardHighlight::resizeEvent(QResizeEvent* event) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    QWidget::resizeEvent(event);
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent* /*event*/) {

@@ -1,5 +1,6 @@
 #include "setupctrls/board/boardimage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -223,5 +224,26 @@ bool TBoardImage::event(QEvent* event) {
         request->Answer = GroupFor(request->Title, request->HighlightType);
         return true;
     }
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        PassActivationOn(event);
+        return true;
+    }
     return QWidget::event(event);
+}
+
+// Qt passes the window's activation and deactivation on to every child widget, and each
+// compares its palette's active and inactive colours to see whether it must repaint: on a
+// board of many circles, most of what a hover costs. The circles draw pictures, nothing from
+// the palette, so the activation stops here for them; the panel itself and any other child
+// take it as Qt gives it.
+void TBoardImage::PassActivationOn(QEvent* event) {
+    if (isVisible() && !palette().isEqual(QPalette::Active, QPalette::Inactive))
+        update();
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && !widget->isWindow() &&
+            qobject_cast<TBoardHighlight*>(widget) == nullptr)
+            QCoreApplication::sendEvent(widget, event);
+    }
 }

@@ -95,6 +95,7 @@ protected:
     void focusOutEvent(QFocusEvent* /*event*/) override {}
 
 private:
+    void PassActivationOn(QEvent* event);
     void PictureChanged(QObject* sender);
     void AdjustSize();
     QPoint CentredPos() const;

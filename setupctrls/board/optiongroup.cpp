@@ -33,14 +33,33 @@ std::vector<const char*> InsertBefore(THighlightType type) {
     return {HighlightMenuKey(htCalibration), HighlightMenuKey(htOptions), "&Help"};
 }
 
-// The stem followed by the smallest whole number from 1 up that no object owned by `owner`
-// bears.
-QString FreeName(const QObject* owner, const QString& stem) {
-    for (int n = 1;; ++n) {
-        const QString name = stem + QString::number(n);
-        if (owner->findChild<QObject*>(name) == nullptr)
-            return name;
+// Notes the numbers that the objects below `parent` (at any depth) bear after `stem`, written
+// as a number is written ("Item02" bears none).
+void NoteNumbersTaken(const QObject* parent, QStringView stem, std::vector<int>& taken) {
+    for (const QObject* child : parent->children()) {
+        const QString name = child->objectName();
+        if (name.size() > stem.size() && name.startsWith(stem)) {
+            const QStringView digits = QStringView(name).mid(stem.size());
+            bool number = false;
+            const int n = digits.toInt(&number);
+            if (number && n >= 1 && digits == QString::number(n))
+                taken.push_back(n);
+        }
+        NoteNumbersTaken(child, stem, taken);
     }
+}
+
+// The stem followed by the smallest whole number from 1 up that no object owned by `owner`
+// bears: one walk over the owner's objects, not one per number tried.
+QString FreeName(const QObject* owner, const QString& stem) {
+    std::vector<int> taken;
+    NoteNumbersTaken(owner, stem, taken);
+    std::sort(taken.begin(), taken.end());
+    int n = 1;
+    for (const int t : taken)
+        if (t == n)
+            ++n;
+    return stem + QString::number(n);
 }
 
 // The kind's top-level item of the menu bar, found by its key, inserted before the following

@@ -15,6 +15,7 @@
 #include "setupctrls/panels/radiopanel.h"
 #include "toolkit/anchors.h"
 #include "toolkit/arith.h"
+#include "toolkit/button.h"
 #include "toolkit/cursor.h"
 #include "toolkit/memo.h"
 
@@ -167,7 +168,7 @@ void TPopupForm::BuildControls(int memoHeight) {
 
     const auto makeButton = [&](const char* name, const QString& caption, int left,
                                 tk::TAnchors anchors) {
-        auto* button = new QPushButton(caption, client);
+        auto* button = new tk::TButton(caption, client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(left, buttonsTop, kButtonWidth, kButtonHeight);
         tk::SetAnchors(button, anchors);

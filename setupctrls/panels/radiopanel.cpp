@@ -95,6 +95,15 @@ bool TRadioPanel::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+std::optional<QColor> TRadioPanel::PlainColourUnder(const QRect& area) const {
+    const bool bevelled = FBevelOuter == bvLowered || FBevelOuter == bvRaised;
+    const QRect inside =
+        bevelled ? rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth) : rect();
+    if (!inside.contains(area))
+        return std::nullopt;
+    return tk::ToQColor(FColor);
+}
+
 void TRadioPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), tk::ToQColor(FColor));

@@ -7,6 +7,7 @@
 #include "toolkit/anchors.h"
 #include "toolkit/colors.h"
 #include "toolkit/events.h"
+#include "toolkit/widgetpicture.h"
 
 class QPlainTextEdit;
 class TJumperControl;
@@ -18,8 +19,9 @@ class TTwoJumper;
 // into itself (MoveIntoPopup) and names its memo (SetPopupMemo).
 //
 // With RadioEnabled, its two-pin jumpers form a radio group (JumperClicked). The drawn jumpers
-// it holds take its Color as their BackgroundColor.
-class TRadioPanel : public QWidget {
+// it holds take its Color as their BackgroundColor. Inside its bevel it draws its Color alone,
+// which its labels' kept pictures stand on (tk::TPlainSurface).
+class TRadioPanel : public QWidget, public tk::TPlainSurface {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
@@ -88,6 +90,9 @@ public:
     // The popup's text memo, not owned.
     QPlainTextEdit* PopupMemo() const { return FMemo; }
     void SetPopupMemo(QPlainTextEdit* memo) { FMemo = memo; }
+
+    // tk::TPlainSurface
+    std::optional<QColor> PlainColourUnder(const QRect& area) const override;
 
 protected:
     bool event(QEvent* event) override;

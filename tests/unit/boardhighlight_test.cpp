@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "setupctrls/board/shadering.h"
@@ -9,6 +10,7 @@
 using highlighttest::AllPopups;
 using highlighttest::Message;
 using highlighttest::Page;
+using highlighttest::SolidPicture;
 
 namespace {
 
@@ -38,6 +40,20 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Counts the window activations and deactivations a widget hears.
+class ActivationCounter : public QObject {
+public:
+    explicit ActivationCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            ++count;
         return false;
     }
 };
@@ -201,6 +217,29 @@ TEST_F(Page, LooksEqualWhatTheBoardDrawsUnderTheCircle) {
             delete circle;
         }
     }
+}
+
+// A circle whose looks cover it is drawn alone, the board not painted under it; grown past its
+// looks, it lets the board show where they do not reach (here where a moved circle was).
+TEST_F(Page, AGrownCircleShowsTheBoardWhereItsLooksDoNotReach) {
+    TBoardHighlight* grown = AddCircle("Grown", {10, 10, 10, 10}, QStringLiteral("G"));
+    TBoardHighlight* moved = AddCircle("Moved", {20, 10, 10, 10}, QStringLiteral("M"));
+    ShowAndPaint();
+    const auto shown = [this](const QRect& area) {
+        testsupport::FlushPaints();
+        return form.screen()
+            ->grabWindow(form.winId())
+            .toImage()
+            .copy(area.translated(board->mapTo(&form, QPoint())));
+    };
+    ASSERT_NE(shown(moved->geometry()), SolidPicture(10, 10, qRgb(0, 0, 0)))
+        << "the moved circle's ring must show before it moves";
+    EXPECT_TRUE(grown->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    moved->move(300, 300);
+    grown->resize(20, 10);
+    testsupport::ExpectSameImage(shown(QRect(20, 10, 10, 10)), SolidPicture(10, 10, qRgb(0, 0, 0)),
+                                 QStringLiteral("grown-circle"));
 }
 
 TEST_F(Page, LookFollowsLitAndPopupActiveAndTheColourStaysAfterTheFirstPaint) {
@@ -394,8 +433,11 @@ TEST_F(ProtocolPage, PopupActivationGivesTheLitGroupTheGlintLook) {
 // main window, its client area, the board (which holds the focus and shows no sign of it) and
 // the other circles draw nothing that depends on which window is active: the board repaints
 // only under the group's circles, the other circles not at all (on a board of many circles
-// that would be all of them at every hover).
+// that would be all of them at every hover). Nor do the circles hear of the activation, which
+// every widget would weigh against its palette; another child of the board still does.
 TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
+    auto* other = new QWidget(board);
+    other->setGeometry(0, 0, 10, 10);
     ShowAndPaint();
     ASSERT_TRUE(board->hasFocus());
     Enter(p1);
@@ -410,6 +452,8 @@ TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     testsupport::PaintCounter clockPaints(clock);
     testsupport::PaintCounter infoPaints(info);
     testsupport::PaintCounter memberPaints(p3);
+    ActivationCounter circleHears(clock);
+    ActivationCounter otherHears(other);
     for (int round = 0; round < 2; ++round) {
         form.activateWindow();
         ASSERT_TRUE(testsupport::WaitFor([&] { return !p1->PopupActive(); }));
@@ -428,6 +472,8 @@ TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     EXPECT_EQ(clockPaints.count, 0);
     EXPECT_EQ(infoPaints.count, 0);
     EXPECT_EQ(memberPaints.count, 4); // bright, glint, bright, glint: once each
+    EXPECT_EQ(circleHears.count, 0);
+    EXPECT_EQ(otherHears.count, 4);
 }
 
 TEST_F(ProtocolPage, APanelOfAnotherGroupIsRefusedSilently) {

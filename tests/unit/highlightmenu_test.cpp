@@ -237,6 +237,27 @@ TEST_F(Page, NamesAreTheFirstFreeNumberAfterTheStem) {
     EXPECT_EQ(Entries(settings, true), QStringList({"ClockRate2", "Item1", "Item2"}));
 }
 
+// Any object of the window takes its number, however deep it sits; names that only look like
+// the stem and a number take none.
+TEST_F(Page, NamesSkipTheNumbersTakenAnywhereInTheWindowAndOnlyThose) {
+    QObject deep(board);
+    deep.setObjectName(QStringLiteral("Item1"));
+    QObject third(&form);
+    third.setObjectName(QStringLiteral("Item3"));
+    QObject padded(&form);
+    padded.setObjectName(QStringLiteral("Item02"));
+    QObject suffixed(&form);
+    suffixed.setObjectName(QStringLiteral("Item2x"));
+    QObject bare(&form);
+    bare.setObjectName(QStringLiteral("Item"));
+    AddCircle("A", {10, 10, 10, 10}, QStringLiteral("&&"));
+    AddCircle("B", {30, 10, 10, 10}, QStringLiteral("&1 2"));
+    ShowAndPaint();
+    QMenu* settings = TopLevel(bar, kSettings);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(Entries(settings, true), QStringList({"Item2", "Item4"}));
+}
+
 TEST_F(Page, AnEmptyTitleMakesOnlyTheTopLevelItemAndHiddenCirclesAreNotListed) {
     AddCircle("Empty", {10, 10, 10, 10}, QString(), nullptr, htCalibration);
     TBoardHighlight* hidden = AddCircle("Hidden", {30, 10, 10, 10}, QStringLiteral("H"));

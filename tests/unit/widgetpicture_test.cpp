@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "setupctrls/panels/radiopanel.h"
+#include "tests/unit/testsupport.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/scrollbar.h"
+
+namespace {
+
+// A widget that keeps its picture and a plain Qt widget set up alike, side by side in one
+// window: after every change, applied to both, the kept picture shows what the plain widget
+// draws, pixel for pixel.
+template <class Kept, class Plain> struct Twins {
+    Kept* kept;
+    Plain* plain;
+
+    void Apply(const std::function<void(QWidget*)>& change) {
+        change(kept);
+        change(plain);
+    }
+
+    // The two widgets' areas of the window as the screen shows it now (a grab would render
+    // the window anew, in a picture format of its own).
+    void ExpectSamePixels(QWidget& window, const QString& name) const {
+        testsupport::FlushPaints();
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QPoint keptAt = kept->mapTo(&window, QPoint());
+        const QPoint plainAt = plain->mapTo(&window, QPoint());
+        const qreal ratio = window.devicePixelRatioF();
+        testsupport::ExpectSameImage(shown.copy(QRect(keptAt * ratio, kept->size() * ratio)),
+                                     shown.copy(QRect(plainAt * ratio, plain->size() * ratio)),
+                                     name);
+    }
+};
+
+struct Change {
+    const char* name;
+    std::function<void(QWidget*)> apply;
+};
+
+template <class T> std::function<void(QWidget*)> On(std::function<void(T*)> change) {
+    return [change](QWidget* w) { change(static_cast<T*>(w)); };
+}
+
+// The mouse far from the window, so that no widget shows the hover.
+struct PictureFixture : testsupport::WindowFixture {
+    PictureFixture() { QCursor::setPos(kFar); }
+    static constexpr QPoint kFar{1200, 1000};
+};
+
+// The buttons' pictures follow their text, size, palette and every state a button shows.
+TEST_F(PictureFixture, ButtonPictureShowsWhatAPushButtonDrawsThroughEveryChange) {
+    Twins<tk::TButton, QPushButton> twins{new tk::TButton(QStringLiteral("&Next"), &window),
+                                          new QPushButton(QStringLiteral("&Next"), &window)};
+    twins.kept->setGeometry(10, 10, 58, 25);
+    twins.plain->setGeometry(10, 50, 58, 25);
+    // The focus stays elsewhere unless a change gives it to the twins.
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    elsewhere->setGeometry(100, 10, 80, 25);
+    showAndPaint();
+    window.activateWindow();
+    elsewhere->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return elsewhere->hasFocus(); }));
+    const std::vector<Change> changes{
+        {"shown", [](QWidget*) {}},
+        {"text", On<QPushButton>([](QPushButton* b) { b->setText(QStringLiteral("&Done")); })},
+        {"size", [](QWidget* w) { w->resize(70, 27); }},
+        {"palette",
+         [](QWidget* w) {
+             QPalette palette = w->palette();
+             palette.setColor(QPalette::Button, QColor(200, 220, 255));
+             palette.setColor(QPalette::ButtonText, Qt::darkBlue);
+             w->setPalette(palette);
+         }},
+        {"down", On<QPushButton>([](QPushButton* b) { b->setDown(true); })},
+        {"up", On<QPushButton>([](QPushButton* b) { b->setDown(false); })},
+        {"default", On<QPushButton>([](QPushButton* b) { b->setDefault(true); })},
+        {"disabled", [](QWidget* w) { w->setEnabled(false); }},
+        {"enabled", [](QWidget* w) { w->setEnabled(true); }},
+        {"font", [](QWidget* w) { w->setFont(QFont(w->font().family(), 13, QFont::Bold)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        twins.Apply(change.apply);
+        twins.ExpectSamePixels(window, QStringLiteral("button-picture"));
+        EXPECT_TRUE(twins.kept->HasPicture());
+    }
+    // One at a time has the focus: each against the other's look with the focus.
+    twins.kept->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
+    testsupport::FlushPaints();
+    const qreal ratio = window.devicePixelRatioF();
+    const auto deviceRect = [ratio](const QWidget* w) {
+        return QRect(w->pos() * ratio, w->size() * ratio);
+    };
+    const QImage keptFocused =
+        window.screen()->grabWindow(window.winId()).toImage().copy(deviceRect(twins.kept));
+    twins.plain->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
+    testsupport::FlushPaints();
+    testsupport::ExpectSameImage(
+        keptFocused,
+        window.screen()->grabWindow(window.winId()).toImage().copy(deviceRect(twins.plain)),
+        "button-focused");
+}
+
+// A label's picture stands on its panel's colour and follows its text, alignment, font and the
+// panel's colour. Over the panel's bevel it is drawn as it comes.
+TEST_F(PictureFixture, LabelPictureShowsWhatAPlainLabelDrawsOnItsPanel) {
+    auto* panel = new TRadioPanel(&window);
+    panel->setGeometry(0, 0, 200, 150);
+    panel->SetColor(0x00E0FFFF);
+    auto* plain = new QLabel(QStringLiteral("COM"), panel);
+    plain->setTextFormat(Qt::PlainText);
+    plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twins<tk::TLabel, QLabel> twins{new tk::TLabel(panel), plain};
+    twins.kept->SetCaption(QStringLiteral("COM"));
+    twins.kept->setGeometry(10, 10, 40, 16);
+    twins.plain->setGeometry(10, 80, 40, 16);
+    panel->show();
+    showAndPaint();
+    const std::vector<Change> changes{
+        {"shown", [](QWidget*) {}},
+        {"text", On<QLabel>([](QLabel* l) { l->setText(QStringLiteral("X&4")); })},
+        {"alignment",
+         On<QLabel>([](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignVCenter); })},
+        {"buddy", On<QLabel>([](QLabel* l) { l->setBuddy(l->parentWidget()); })},
+        {"font", [](QWidget* w) { w->setFont(QFont(w->font().family(), 11, QFont::Bold)); }},
+        {"disabled", [](QWidget* w) { w->setEnabled(false); }},
+        {"panel colour", [panel](QWidget*) { panel->SetColor(0x00C0C0FF); }},
+        {"word wrap", On<QLabel>([](QLabel* l) {
+             l->setText(QStringLiteral("Two words\tand a tab"));
+             l->setWordWrap(true);
+             l->setFixedSize(60, 40);
+         })},
+        {"frame and indent", On<QLabel>([](QLabel* l) {
+             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         })},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        twins.Apply(change.apply);
+        twins.plain->resize(twins.kept->size()); // a TLabel is sized to its caption
+        twins.ExpectSamePixels(window, QStringLiteral("label-picture"));
+        EXPECT_TRUE(twins.kept->HasPicture());
+    }
+
+    panel->SetBevelOuter(bvRaised);
+    twins.Apply([](QWidget* w) { w->move(0, w->y()); });
+    twins.ExpectSamePixels(window, QStringLiteral("label-on-bevel"));
+    EXPECT_FALSE(twins.kept->HasPicture());
+}
+
+// The scroll bar's picture follows its range, position and steps; pressed, it draws itself.
+TEST_F(PictureFixture, ScrollBarPictureShowsWhatAScrollBarDraws) {
+    Twins<tk::TScrollBar, QScrollBar> twins{new tk::TScrollBar(Qt::Vertical, &window),
+                                            new QScrollBar(Qt::Vertical, &window)};
+    twins.kept->setGeometry(10, 10, 17, 120);
+    twins.plain->setGeometry(50, 10, 17, 120);
+    twins.Apply(On<QScrollBar>([](QScrollBar* s) {
+        s->setRange(0, 20);
+        s->setPageStep(5);
+    }));
+    showAndPaint();
+    const std::vector<Change> changes{
+        {"shown", [](QWidget*) {}},
+        {"value", On<QScrollBar>([](QScrollBar* s) { s->setValue(7); })},
+        {"range", On<QScrollBar>([](QScrollBar* s) { s->setRange(0, 100); })},
+        {"page step", On<QScrollBar>([](QScrollBar* s) { s->setPageStep(40); })},
+        {"size", [](QWidget* w) { w->resize(17, 90); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        twins.Apply(change.apply);
+        twins.ExpectSamePixels(window, QStringLiteral("scrollbar-picture"));
+        EXPECT_TRUE(twins.kept->HasPicture());
+    }
+    // Pressed on its lower arrow: sunken and stepped, and back after the release.
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(twins.kept), twins.plain})
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(8, bar->height() - 4));
+    twins.ExpectSamePixels(window, QStringLiteral("scrollbar-pressed"));
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(twins.kept), twins.plain})
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(8, bar->height() - 4));
+    twins.ExpectSamePixels(window, QStringLiteral("scrollbar-released"));
+}
+
+// Where it stands on no plain colour (in a frame, as in a memo), the scroll bar is kept only
+// because it covers every pixel; its picture still shows what a scroll bar draws there.
+TEST_F(PictureFixture, ScrollBarOnAFrameIsKeptOnlyWhenItCoversItsArea) {
+    auto* frame = new QFrame(&window);
+    frame->setGeometry(0, 0, 200, 150);
+    Twins<tk::TScrollBar, QScrollBar> twins{new tk::TScrollBar(Qt::Vertical, frame),
+                                            new QScrollBar(Qt::Vertical, frame)};
+    twins.kept->setGeometry(10, 10, 17, 120);
+    twins.plain->setGeometry(50, 10, 17, 120);
+    showAndPaint();
+    twins.ExpectSamePixels(window, QStringLiteral("scrollbar-in-frame"));
+    QImage alone(twins.plain->size(), QImage::Format_ARGB32);
+    alone.fill(Qt::transparent);
+    twins.plain->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+    bool covers = true;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            covers = covers && qAlpha(alone.pixel(x, y)) == 255;
+    EXPECT_EQ(twins.kept->HasPicture(), covers);
+
+    tk::TMemo memo(&window);
+    EXPECT_NE(qobject_cast<tk::TScrollBar*>(memo.verticalScrollBar()), nullptr);
+}
+
+} // namespace
