@@ -15,6 +15,12 @@
 
 namespace {
 
+// Ends the event loop at once. Not quit(): since Qt 6 that first asks every window to close and
+// is called off when one declines, as a popup does (it only hides), so the process stayed.
+void EndRun() {
+    QCoreApplication::exit(0);
+}
+
 // The circle whose popup the first hover opens.
 const QString kFirstHovered = QStringLiteral("ClockHighlight");
 
@@ -36,7 +42,7 @@ void QuitWhenReady(TMainForm& mainForm, bool openPopups) {
                          if (!SupportFormsBuilt(mainForm))
                              return;
                          if (*popupsOpened) {
-                             QCoreApplication::quit();
+                             EndRun();
                              return;
                          }
                          for (auto* circle : mainForm.findChildren<TBoardHighlight*>())
@@ -73,7 +79,7 @@ void TimeFirstPopup(TMainForm& mainForm) {
                              std::fprintf(stderr, "first popup: %.3f ms CPU\n",
                                           ProcessCpuMilliseconds() - progress->start);
                              progress->start = -1;
-                             QCoreApplication::quit();
+                             EndRun();
                              return;
                          }
                          auto* circle = mainForm.findChild<TBoardHighlight*>(kFirstHovered);

@@ -25,12 +25,12 @@ require_built() {
 # Runs a command once, as NAME: sets RUN_WALL (seconds, from the clock), RUN_CPU (seconds,
 # user + system, from the shell's accounting of its children) and RUN_RSS (peak KiB, from GNU
 # time); its standard error goes to $SAMPLES/stderr. Exits, showing that standard error, when
-# the command fails.
+# the command fails or has not ended after RUN_LIMIT seconds (120 by default).
 measured_run() {
     local name=$1 start end
     shift
     start=$(date +%s%N)
-    RUN_CPU=$( (/usr/bin/time -f '%M' -o "$SAMPLES/rss" "$@" >/dev/null 2>"$SAMPLES/stderr" || exit 1
+    RUN_CPU=$( (timeout "${RUN_LIMIT:-120}" /usr/bin/time -f '%M' -o "$SAMPLES/rss" "$@" >/dev/null 2>"$SAMPLES/stderr" || exit 1
         times) | tail -n1 | awk '{ n = split($0, t, /[ms ]+/); print 60 * t[1] + t[2] + 60 * t[3] + t[4] }') ||
         { echo "$name failed" >&2; cat "$SAMPLES/stderr" >&2; exit 1; }
     end=$(date +%s%N)
