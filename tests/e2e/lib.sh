@@ -8,6 +8,8 @@ ARTIFACTS="$QX_ARTIFACT_DIR/e2e"
 mkdir -p "$ARTIFACTS"
 # The window class of the program's windows (its file name); start_program sets it.
 PROGRAM_CLASS=qx-link-2-settings
+# The main window's title, which start_program waits for (another in another language).
+MAIN_TITLE=Setup
 
 fail() {
     echo "FAIL: $*" >&2
@@ -65,7 +67,7 @@ holds_for() {
 }
 
 # Starts the program (or the given test program built from the card page) in a new X session
-# on a screen of SCREEN_SIZE (1280x1024 unless set) and waits for its main window "Setup".
+# on a screen of SCREEN_SIZE (1280x1024 unless set) and waits for its main window MAIN_TITLE.
 # PROGRAM_CLASS is the window class of its windows.
 start_program() {
     local program=${1:-$QX_PROGRAM}
@@ -74,8 +76,8 @@ start_program() {
     trap cleanup EXIT
     "$program" &
     PROGRAM_PID=$!
-    MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window Setup)
-    [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
+    MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window "$MAIN_TITLE")
+    [[ -n "$MAIN_WIN" ]] || fail "no window titled $MAIN_TITLE"
 }
 
 is_maximised() {
@@ -255,4 +257,25 @@ maroon_column() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
         awk -F'[,:]' '/#800000/ { sum += $1; n++ }
                       END { if (n) printf "%.1f\n", sum / n; else print "none" }'
+}
+
+# A fake machine under DIR/sys for SYSFS_PATH: ttyS4 and ttyS5 on a PCI serial card at
+# 0000:03:00.0 (vendor 0x1d44, device 0x2002), both at the X1 clock, and the legacy ttyS0
+# without a UART.
+fake_card_machine() {
+    local sys=$1/sys card=devices/pci0000:00/0000:03:00.0
+    mkdir -p "$sys/class/tty" "$sys/$card" "$sys/devices/platform/serial8250/tty/ttyS0"
+    echo 0x1d44 >"$sys/$card/vendor"
+    echo 0x2002 >"$sys/$card/device"
+    echo 0x070002 >"$sys/$card/class"
+    add_port() { # NAME PARENT TYPE
+        mkdir -p "$sys/$2/tty/$1"
+        echo "$3" >"$sys/$2/tty/$1/type"
+        echo 1843200 >"$sys/$2/tty/$1/uartclk"
+        ln -s "../../../${2##*/}" "$sys/$2/tty/$1/device"
+        ln -s "../../$2/tty/$1" "$sys/class/tty/$1"
+    }
+    add_port ttyS0 devices/platform/serial8250 0
+    add_port ttyS4 "$card" 4
+    add_port ttyS5 "$card" 4
 }

@@ -276,4 +276,19 @@ TEST(ProgramLanguage, ChosenFromTheDesktopsList) {
             << c.ui.join(QLatin1Char(':')).toStdString();
 }
 
+// A test catalogue (the pseudo language, built beside the tests) replaces the desktop's
+// language while the translations live; one that cannot be loaded leaves every text English.
+TEST(ProgramLanguage, TestCatalogueTakesThePlaceOfTheDesktopsLanguage) {
+    const char* setup = "Setup";
+    {
+        const ProgramTranslations translations(QStringLiteral(QX_PSEUDO_QM));
+        EXPECT_EQ(translations.Language(), QStringLiteral("qx-link-2-settings_pseudo"));
+        EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QStringLiteral("⟦Setup~~⟧"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QLatin1String(setup));
+    const ProgramTranslations missing(QStringLiteral("/nonexistent/catalogue.qm"));
+    EXPECT_EQ(missing.Language(), QString());
+    EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QLatin1String(setup));
+}
+
 } // namespace

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The program in the pseudo language (tests/pseudo: every text of the catalogue wrapped in ⟦ ⟧
+# and a third longer), loaded through QX_TEST_CATALOGUE: every text a person sees or a screen
+# reader speaks in the help window, the main window, its three menus, the four kinds of popup
+# a hovered circle opens (title, list entries, buttons, explanation), the configuration sheet
+# and the window After installing the card on Linux is in the pseudo language, read over
+# AT-SPI. What may stay as it is: numbers, the names printed on the card, words with a digit
+# (ttyS4, 0x1d44) and, in the Linux window, the commands that "Copy commands" copies. A text
+# that did not go through the catalogue fails the test with its place; a screenshot of each
+# place lands in the artifacts for a person to look at.
+
+# A private session bus, so that the accessibility bus started below is this test's own.
+if [[ -z "${QX_PRIVATE_BUS:-}" ]]; then
+    exec env QX_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+[[ -f "${QX_PSEUDO_QM:-}" && -f "${QX_PSEUDO_TS:-}" ]] ||
+    fail "no pseudo catalogue (QX_PSEUDO_QM, QX_PSEUDO_TS): build the target pseudo_catalogue"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+BUS_PID=$!
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+wait_until a11y_bus_up || fail "the accessibility bus did not start"
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QX_TEST_CATALOGUE=$QX_PSEUDO_QM LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
+TEXTS="/usr/bin/python3 $QX_SOURCE_DIR/tests/e2e/texts_query.py"
+# The pseudo form of a message, and a caption without its accelerator marks.
+pseudo() {
+    $TEXTS translation "$QX_PSEUDO_TS" "$1" "$2" || fail "no message $1 \"$2\" in $QX_PSEUDO_TS"
+}
+plain() { sed 's/&&/\x01/g; s/&//g; s/\x01/\&/g' <<<"$1"; }
+
+MAIN_TITLE=$(pseudo MainForm Setup)
+HELP_TITLE=$(pseudo THelpForm "Instructions for Settings utility")
+fake=$(mktemp -d)
+fake_card_machine "$fake"
+mkdir "$fake/config"
+export SYSFS_PATH=$fake/sys XDG_CONFIG_HOME=$fake/config
+start_program
+trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup; rm -rf "$fake"' EXIT
+wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
+APP=$(basename "$QX_PROGRAM")
+
+# Every place's texts are checked before the test fails, so that one run lists every text that
+# escaped. A place is checked once its window is on the accessibility bus with the texts
+# expected there (in the pseudo language, so that nothing passes for want of being shown); the
+# check is asked again while it fails, since the bus may still be catching up with the window.
+report="$ARTIFACTS/pseudolanguage-report.txt"
+: >"$report"
+faults=0
+window_on_bus() { # TITLE EXPECTED...: the window is shown, and these lines are on the bus
+    local dump line
+    $TEXTS dump "$APP" "$1" >/dev/null || return 1
+    shift
+    dump=$($TEXTS dump "$APP") || return 1
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$dump" || return 1
+    done
+}
+# A line of the dump: an object's name.
+named() { printf '%s\tname\t%s' "$1" "$(plain "$(pseudo "$2" "$3")")"; }
+check_place() { # PLACE TITLE EXPECTED... [-- ALLOWED...]: the texts of every shown window
+    local place=$1 title=$2 expected=() allowed=(--allow COM --allow LDO --allow LDI)
+    shift 2
+    while (($#)) && [[ "$1" != -- ]]; do
+        expected+=("$1")
+        shift
+    done
+    (($#)) && shift && allowed+=("$@")
+    wait_until window_on_bus "$title" "${expected[@]}" ||
+        fail "$place: the window \"$title\" with ${expected[*]} is not on the accessibility bus"
+    $TEXTS dump "$APP" >"$ARTIFACTS/pseudolanguage-$place.txt"
+    import -window root "$ARTIFACTS/pseudolanguage-$place.png"
+    pseudo_texts() { $TEXTS pseudo "$APP" "$place" "${allowed[@]}" >"$ARTIFACTS/check.txt"; }
+    if ! WAIT_SECONDS=5 wait_until pseudo_texts; then
+        cat "$ARTIFACTS/check.txt" >>"$report"
+        faults=$((faults + $(wc -l <"$ARTIFACTS/check.txt")))
+    fi
+    echo "$place: checked"
+}
+
+# The help window opens by itself at start.
+wait_until window_shown "$HELP_TITLE" || fail "the help window never showed"
+check_place help "$HELP_TITLE" "$(named "push button" THelpForm "&Start")"
+close_help_window
+
+# The main window, with the pointer away from every circle.
+board_origin
+away_x=$((BOARD_X / 2))
+away_y=$((BOARD_Y + 440 + 60))
+xdotool mousemove "$away_x" "$away_y"
+check_place main "$MAIN_TITLE" "$(named "menu item" MainForm "&File")"
+
+# The menus, each opened with its accelerator, which the pseudo language keeps.
+# Each is known by one of its entries.
+for menu in "f:MainForm:&Exit" "s:MainForm:Clock &Rate" "h:MainForm:&Technical Support"; do
+    IFS=: read -r key context entry <<<"$menu"
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
+    xdotool key "alt+$key"
+    wait_until menu_open || fail "Alt+$key opened no menu"
+    check_place "menu-$key" "$MAIN_TITLE" "$(named "menu item" "$context" "$entry")"
+    xdotool key Escape
+    wait_until menu_closed || fail "Escape did not close the menu of Alt+$key"
+done
+
+# A popup of each kind, opened by hovering its circle and closed by leaving it.
+for circle in ProtocolHighlight3:"&Communication Protocol" TermoutHighlight0:"&Output Termination" \
+    TerminHighlight0:"&Input Termination" ClockHighlight:"Clock &Rate"; do
+    name=${circle%%:*}
+    title=$(plain "$(pseudo MainForm "${circle#*:}")")
+    read -r cx cy < <(circle_centre "$name")
+    xdotool mousemove "$cx" "$cy"
+    wait_until window_shown "$title" || fail "hovering $name opened no popup \"$title\""
+    check_place "popup-$name" "$title" "$(named "push button" TPopupForm "&Done")"
+    xdotool mousemove "$away_x" "$away_y"
+    wait_until window_hidden "$title" || fail "leaving $name did not close its popup"
+done
+
+menu_key() { # MENU_KEY ENTRY_KEY...: an entry of the main window's menu by its accelerators
+    activate_window "$MAIN_WIN" || fail "the main window never activates"
+    xdotool key "alt+$1"
+    wait_until menu_open || fail "Alt+$1 opened no menu"
+    shift
+    xdotool key "$@"
+    wait_until menu_closed || fail "the menu stayed open"
+}
+
+# The configuration sheet.
+title=$(pseudo TConfigurationSheetForm "Configuration sheet")
+menu_key f s
+wait_until window_shown "$title" || fail "File > Configuration sheet showed no \"$title\""
+check_place sheet "$title" "$(named "push button" TConfigurationSheetForm "Cop&y as text")"
+activate_window "$(visible_window "$title")" || fail "the sheet never activates"
+xdotool key Escape
+wait_until window_hidden "$title" || fail "Escape did not close the sheet"
+
+# The Linux window with X4 and RS-485 chosen, so that it shows every kind of step: the clock
+# popup's list has the focus when it opens from the Settings menu, and Down is X4; opening the
+# protocol popup chooses RS-485.
+menu_key s r
+clock_title=$(plain "$(pseudo MainForm "Clock &Rate")")
+wait_until window_shown "$clock_title" || fail "no clock popup"
+popup=$(visible_window "$clock_title")
+wait_until is_active "$popup" || fail "the clock popup is not active"
+xdotool key Down
+menu_key s c
+wait_until window_shown "$(plain "$(pseudo MainForm "&Communication Protocol")")" ||
+    fail "no protocol popup"
+title=$(pseudo TLinuxPortsForm "After installing the card on Linux")
+menu_key h l
+wait_until window_shown "$title" || fail "Help > After installing on Linux showed no \"$title\""
+win=$(visible_window "$title")
+activate_window "$win" || fail "the Linux window never activates"
+# The commands stay as they are: "Copy commands" gives them, one a line.
+xdotool key alt+c
+copied() { xclip -o -selection clipboard 2>/dev/null | grep -q "setserial.*460800"; }
+wait_until copied || fail "Copy commands copied no setserial command"
+allowed=()
+while IFS= read -r command; do
+    [[ -n "$command" ]] && allowed+=(--allow-text "$command")
+done < <(xclip -o -selection clipboard)
+# The pinned popups would cover the window: they go first.
+for popup_title in "$clock_title" "$(plain "$(pseudo MainForm "&Communication Protocol")")"; do
+    wmctrl -i -c "$(visible_window "$popup_title")"
+    wait_until window_hidden "$popup_title" || fail "the popup \"$popup_title\" does not close"
+done
+activate_window "$win" || fail "the Linux window never activates"
+check_place linux "$title" "$(named "push button" TLinuxPortsForm "&Copy commands")" -- \
+    "${allowed[@]}"
+
+if ((faults > 0)); then
+    cat "$report" >&2
+    fail "$faults texts are not in the pseudo language (listed above; $report)"
+fi
+echo "ok"
