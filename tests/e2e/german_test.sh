@@ -64,24 +64,38 @@ menu_key() { # MENU_KEY ENTRY_KEY...: an entry of the main window's menu by its 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_has() { clipboard | grep -qF -- "$1"; }
 
-# Chooses X4 and RS-485 through the Settings menu (whose accelerators are the same in English
-# and German) and opens the Linux window through the Help menu; copies its steps to
-# FILE.steps and its commands to FILE.commands. STEPS_KEY and COPY_KEY are the accelerators of
-# the steps' label and of "Copy commands" in the language running; POPUPS the titles of the
-# clock and protocol popups; LINUX_TITLE the window's.
+# The accelerators (as xdotool names their keys) of the captions the tests use, and the titles
+# of the windows, in English or, with `de` for `tr`, in German.
+captions() { # TR
+    local tr=$1
+    SETTINGS_KEY=$(accelerator "$($tr HighlightMenu "&Settings")")
+    CLOCK_KEY=$(accelerator "$($tr MainForm "Clock &Rate")")
+    PROTOCOL_KEY=$(accelerator "$($tr MainForm "&Communication Protocol")")
+    HELP_KEY=$(accelerator "$($tr MainForm "&Help")")
+    LINUX_KEY=$(accelerator "$($tr TLinuxPortsForm "After installing on &Linux")")
+    STEPS_KEY=$(accelerator "$($tr TLinuxPortsForm "S&teps for the choices on the card page:")")
+    COPY_KEY=$(accelerator "$($tr TLinuxPortsForm "&Copy commands")")
+    POPUPS=("$(plain "$($tr MainForm "Clock &Rate")")"
+        "$(plain "$($tr MainForm "&Communication Protocol")")")
+    LINUX_TITLE=$($tr TLinuxPortsForm "After installing the card on Linux")
+}
+en() { printf '%s\n' "$2"; }
+
+# Chooses X4 and RS-485 through the Settings menu and opens the Linux window through the Help
+# menu; copies its steps to FILE.steps and its commands to FILE.commands.
 linux_window() { # FILE
-    menu_key s r
+    menu_key "$SETTINGS_KEY" "$CLOCK_KEY"
     wait_until window_shown "${POPUPS[0]}" || fail "no clock popup \"${POPUPS[0]}\""
     wait_until is_active "$(visible_window "${POPUPS[0]}")" || fail "the clock popup is not active"
     xdotool key Down
-    menu_key s c
+    menu_key "$SETTINGS_KEY" "$PROTOCOL_KEY"
     wait_until window_shown "${POPUPS[1]}" || fail "no protocol popup \"${POPUPS[1]}\""
     for title in "${POPUPS[@]}"; do
         wmctrl -i -c "$(visible_window "$title")"
         wait_until window_hidden "$title" || fail "the popup \"$title\" does not close"
     done
-    menu_key h l
-    wait_until window_shown "$LINUX_TITLE" || fail "Help > l showed no \"$LINUX_TITLE\""
+    menu_key "$HELP_KEY" "$LINUX_KEY"
+    wait_until window_shown "$LINUX_TITLE" || fail "Help > Linux showed no \"$LINUX_TITLE\""
     local win
     win=$(visible_window "$LINUX_TITLE")
     activate "$win"
@@ -102,9 +116,7 @@ linux_window() { # FILE
 
 # English first, for the commands to compare with.
 start_xsession "${SCREEN_SIZE:-1280x1024}"
-POPUPS=("Clock Rate" "Communication Protocol")
-LINUX_TITLE="After installing the card on Linux"
-STEPS_KEY=t COPY_KEY=c
+captions en
 run_program
 linux_window "$ARTIFACTS/german-english"
 menu_key f e
@@ -124,8 +136,8 @@ expected=(
     "push button	name	$(plain "$(de TPopupForm "&Previous")")"
     "push button	name	$(plain "$(de TPopupForm "&Next")")"
     "push button	name	$(plain "$(de TPopupForm "&Done")")"
-    "list item	list entry	$(de MainForm "Termination on")"
-    "list item	list entry	$(de MainForm "Termination off")"
+    "combo box	list entry	$(de MainForm "Termination on")"
+    "combo box	list entry	$(de MainForm "Termination off")"
 )
 explanation=$(de MainForm "Set these jumpers to select port termination in RS-485 mode.")
 popup_in_german() {
@@ -139,7 +151,7 @@ popup_in_german() {
 read -r cx cy < <(circle_centre TermoutHighlight0)
 xdotool mousemove "$cx" "$cy"
 wait_until window_shown "$title" || fail "hovering Output Termination opened no \"$title\""
-wait_until popup_in_german ||
+WAIT_SECONDS=180 wait_until popup_in_german ||
     fail "the popup lacks a German text; it has:"$'\n'"$($TEXTS dump "$APP" "$title")"
 $TEXTS dump "$APP" "$title" >"$ARTIFACTS/german-popup.txt"
 import -window root "$ARTIFACTS/german-popup.png"
@@ -153,10 +165,7 @@ wait_until window_hidden "$title" || fail "leaving the circle did not close the 
 echo "popup: title, buttons, list entries and explanation in German"
 
 # The Linux window in German: German step titles, the English run's commands.
-POPUPS=("$(plain "$(de MainForm "Clock &Rate")")" "$(plain "$(de MainForm "&Communication Protocol")")")
-LINUX_TITLE=$(de TLinuxPortsForm "After installing the card on Linux")
-STEPS_KEY=$(accelerator "$(de TLinuxPortsForm "S&teps for the choices on the card page:")")
-COPY_KEY=$(accelerator "$(de TLinuxPortsForm "&Copy commands")")
+captions de
 linux_window "$ARTIFACTS/german"
 cmp -s "$ARTIFACTS/german.commands" "$ARTIFACTS/german-english.commands" ||
     fail "Copy commands differs from English:"$'\n'"$(diff "$ARTIFACTS/german-english.commands" "$ARTIFACTS/german.commands")"
@@ -175,7 +184,8 @@ echo "Linux window: German steps, the English commands"
 
 # The sheet: port 1 marked with its German accelerator, then `--sheet -` in both languages.
 sheet_title=$(de TConfigurationSheetForm "Configuration sheet")
-menu_key f "$(accelerator "$(de TConfigurationSheetForm "Configuration &sheet…")")"
+FILE_KEY=$(accelerator "$(de MainForm "&File")")
+menu_key "$FILE_KEY" "$(accelerator "$(de TConfigurationSheetForm "Configuration &sheet…")")"
 wait_until window_shown "$sheet_title" || fail "no \"$sheet_title\" window"
 activate "$(visible_window "$sheet_title")"
 xdotool key "alt+$(accelerator "$(de TConfigurationSheetForm "Port &1 set on the card")")"
@@ -184,7 +194,7 @@ wait_until grep -q '^marked=true' "$record" || fail "port 1 was not marked"
 import -window root "$ARTIFACTS/german-sheet.png"
 xdotool key Escape
 wait_until window_hidden "$sheet_title" || fail "Escape did not close the sheet"
-menu_key f "$(accelerator "$(de MainForm "&Exit")")"
+menu_key "$FILE_KEY" "$(accelerator "$(de MainForm "&Exit")")"
 expect_exit_code 0
 
 english=$(env -u DISPLAY "$QX_PROGRAM" --sheet -) || fail "--sheet - failed in English"
@@ -199,7 +209,8 @@ marked=${marked//%1/1}
 for line in "${marked%%%2*}" "$(de ConfigurationSheet "Port %1: not yet set" | sed 's/%1/2/')" \
     "$(de ConfigurationSheet "After installing the card on Linux")" \
     "$(de InstallGuidance "Install setserial")" \
-    "$(de CardOptions "Clock Rate"): X4" "$(de ConfigurationSheet "jumper: %1" | sed 's/%1/X4/')"; do
+    "$(de CardOptions "Clock Rate"): X4" \
+    "$(de ConfigurationSheet "jumper: %1" | sed "s/%1/$(de CardOptions "%1 fitted, RS422 open")/; s/%1/RS485-A/")"; do
     grep -qF -- "$line" <<<"$sheet" || fail "the German sheet lacks \"$line\":"$'\n'"$sheet"
 done
 for english_line in "set on the card" "not yet set" "Install setserial" "jumper: "; do

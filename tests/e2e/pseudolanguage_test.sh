@@ -5,9 +5,9 @@
 # a hovered circle opens (title, list entries, buttons, explanation), the configuration sheet
 # and the window After installing the card on Linux is in the pseudo language, read over
 # AT-SPI. What may stay as it is: numbers, the names printed on the card, words with a digit
-# (ttyS4, 0x1d44) and, in the Linux window, the commands that "Copy commands" copies. A text
-# that did not go through the catalogue fails the test with its place; a screenshot of each
-# place lands in the artifacts for a person to look at.
+# (ttyS4, 0x1d44) and, in the Linux window, the commands that "Copy commands" copies and the
+# udev rules they write. A text that did not go through the catalogue fails the test with its
+# place; a screenshot of each place lands in the artifacts for a person to look at.
 
 # A private session bus, so that the accessibility bus started below is this test's own.
 if [[ -z "${QX_PRIVATE_BUS:-}" ]]; then
@@ -50,37 +50,38 @@ APP=$(basename "$QX_PROGRAM")
 # expected there (in the pseudo language, so that nothing passes for want of being shown); the
 # check is asked again while it fails, since the bus may still be catching up with the window.
 report="$ARTIFACTS/pseudolanguage-report.txt"
+rm -f "$ARTIFACTS"/pseudolanguage-*
 : >"$report"
 faults=0
-window_on_bus() { # TITLE EXPECTED...: the window is shown, and these lines are on the bus
-    local dump line
-    $TEXTS dump "$APP" "$1" >/dev/null || return 1
-    shift
-    dump=$($TEXTS dump "$APP") || return 1
-    for line in "$@"; do
-        grep -qxF -- "$line" <<<"$dump" || return 1
-    done
-}
 # A line of the dump: an object's name.
 named() { printf '%s\tname\t%s' "$1" "$(plain "$(pseudo "$2" "$3")")"; }
 check_place() { # PLACE TITLE EXPECTED... [-- ALLOWED...]: the texts of every shown window
-    local place=$1 title=$2 expected=() allowed=(--allow COM --allow LDO --allow LDI)
+    local place=$1 title=$2 args=(--allow COM --allow LDO --allow LDI) code=0
     shift 2
     while (($#)) && [[ "$1" != -- ]]; do
-        expected+=("$1")
+        args+=(--expect "$1")
         shift
     done
-    (($#)) && shift && allowed+=("$@")
-    wait_until window_on_bus "$title" "${expected[@]}" ||
-        fail "$place: the window \"$title\" with ${expected[*]} is not on the accessibility bus"
-    $TEXTS dump "$APP" >"$ARTIFACTS/pseudolanguage-$place.txt"
+    (($#)) && shift && args+=("$@")
+    local dump="$ARTIFACTS/pseudolanguage-$place.txt" out="$ARTIFACTS/pseudolanguage-check.txt"
+    pseudo_texts() { $TEXTS pseudo "$APP" "$place" "$title" "$dump" "${args[@]}" >"$out"; }
+    on_bus() {
+        pseudo_texts
+        (($? != 2))
+    }
+    # A slow bus on a busy machine can take long to show a window: the limit is generous. A
+    # text may lag a moment behind its window: the check is asked again for a few seconds.
+    WAIT_SECONDS=180 wait_until on_bus || true
     import -window root "$ARTIFACTS/pseudolanguage-$place.png"
-    pseudo_texts() { $TEXTS pseudo "$APP" "$place" "${allowed[@]}" >"$ARTIFACTS/check.txt"; }
-    if ! WAIT_SECONDS=5 wait_until pseudo_texts; then
-        cat "$ARTIFACTS/check.txt" >>"$report"
-        faults=$((faults + $(wc -l <"$ARTIFACTS/check.txt")))
-    fi
-    echo "$place: checked"
+    WAIT_SECONDS=5 wait_until pseudo_texts || pseudo_texts || code=$?
+    case $code in
+    0) echo "$place: every text in the pseudo language" ;;
+    1)
+        cat "$out" >>"$report"
+        faults=$((faults + $(wc -l <"$out")))
+        ;;
+    *) fail "$(cat "$out")" ;;
+    esac
 }
 
 # The help window opens by itself at start.
@@ -163,6 +164,10 @@ allowed=()
 while IFS= read -r command; do
     [[ -n "$command" ]] && allowed+=(--allow-text "$command")
 done < <(xclip -o -selection clipboard)
+# The udev rules that the commands write are shown as they are, too.
+while IFS= read -r rule; do
+    allowed+=(--allow-text "$rule")
+done < <(xclip -o -selection clipboard | grep -o "'ACTION==[^']*'" | tr -d "'")
 # The pinned popups would cover the window: they go first.
 for popup_title in "$clock_title" "$(plain "$(pseudo MainForm "&Communication Protocol")")"; do
     wmctrl -i -c "$(visible_window "$popup_title")"

@@ -4,14 +4,17 @@
   texts_query.py translation TS CONTEXT SOURCE
         the translation of a message in the catalogue TS; exit status 1 when it has none
 
-  texts_query.py pseudo APP PLACE [--allow WORD]... [--allow-text TEXT]...
+  texts_query.py pseudo APP PLACE WINDOW DUMP [--expect LINE]... [--allow WORD]...
+                 [--allow-text TEXT]...
         every text of the program's shown windows (window titles, names, descriptions, the
         text of labels and views, every entry of a list) is in the pseudo language: once
         each ⟦...⟧ is taken out, innermost first, what is left holds no word but numbers,
         words with a digit (X1, RS422, ttyS4, 0x1d44) and the WORDs allowed (the names printed
         on the card without a digit: COM, LDO, LDI), and no lone ⟦ or ⟧. Each TEXT (a
-        command) is taken out first. Prints one line per text that is not, naming PLACE, the
-        window and the object, and exits with status 1.
+        command) is taken out first. Writes every text to DUMP as the dump command does.
+        Exit status 1 with one line per text that is not in the pseudo language, naming
+        PLACE, the window and the object; else 2 while the window WINDOW is not shown or a
+        LINE of the dump is missing; else 0.
 
   texts_query.py dump APP [WINDOW]
         "ROLE<TAB>WHAT<TAB>TEXT" for every text of the shown window WINDOW, or of every shown
@@ -104,26 +107,39 @@ def main(argv):
         return 0
     sys.path.insert(0, sys.path[0])
     from atspi_query import application, shown_window, walk, showing
-    if len(argv) >= 4 and argv[1] == "pseudo":
-        app, place, rest = application(argv[2]), argv[3], argv[4:]
-        allowed_words, allowed_texts = set(), []
-        while len(rest) >= 2 and rest[0] in ("--allow", "--allow-text"):
-            (allowed_words.add if rest[0] == "--allow" else allowed_texts.append)(rest[1])
+    if len(argv) >= 6 and argv[1] == "pseudo":
+        app, place, title, dump_file, rest = application(argv[2]), argv[3], argv[4], argv[5], argv[6:]
+        expected, allowed_words, allowed_texts = [], set(), []
+        while len(rest) >= 2 and rest[0] in ("--expect", "--allow", "--allow-text"):
+            {"--expect": expected.append, "--allow": allowed_words.add,
+             "--allow-text": allowed_texts.append}[rest[0]](rest[1])
             rest = rest[2:]
         if rest:
             sys.exit(__doc__)
-        faults = seen = 0
-        for window, acc, what, value in shown_texts(app):
-            seen += 1
+        texts = list(shown_texts(app))
+        lines = [f"{acc.getRoleName()}\t{what}\t" + value.replace("\n", "\\n")
+                 for _, acc, what, value in texts]
+        with open(dump_file, "w", encoding="utf-8") as out:
+            out.writelines(line + "\n" for line in lines)
+        if not any(window.name == title for window, _, _, _ in texts):
+            print(f"{place}: no shown window {title!r}")
+            return 2
+        faults = 0
+        for window, acc, what, value in texts:
             found = escaped(value, allowed_words, allowed_texts)
             if found:
                 faults += 1
                 print(f"{place}: {place_of(window, acc)}: {what} {value!r} "
                       f"is not in the pseudo language ({', '.join(found)})")
-        if seen == 0:
-            print(f"{place}: no text shown")
+        if faults:
             return 1
-        return 1 if faults else 0
+        # Checked only once the window shows what it is known by; a text that escaped is
+        # reported above, even when it is one of those.
+        missing = [line for line in expected if line not in lines]
+        if missing:
+            print(f"{place}: not shown: {missing}")
+            return 2
+        return 0
     if len(argv) in (3, 4) and argv[1] == "dump":
         app = application(argv[2])
         if len(argv) == 4:
