@@ -1,7 +1,9 @@
 // Writes the pseudo-language catalogue from the shipped ones: every message of the given
 // catalogues (their English sources), translated into the pseudo language (pseudotext.h).
-//   pseudo-catalogue [--rtf-context CONTEXT]... OUT.ts IN.ts...
-// Messages of an RTF context are pieces of an RTF document. Build the .qm with lrelease.
+//   pseudo-catalogue [--rtf-context CONTEXT]... [--verbatim-context CONTEXT]... OUT.ts IN.ts...
+// Messages of an RTF context are pieces of an RTF document. Those of a verbatim context are
+// settings rather than texts (a locale's name, a date format) and keep their source, as an
+// untranslated message would. Build the .qm with lrelease.
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
@@ -105,14 +107,23 @@ bool readCatalogue(const QString& path, QList<Message>& messages, QSet<QString>&
     return true;
 }
 
-void writeMessage(QXmlStreamWriter& xml, const Message& message, pseudo::Markup markup) {
+struct Contexts {
+    QStringList rtf;
+    QStringList verbatim;
+};
+
+void writeMessage(QXmlStreamWriter& xml, const Message& message, const Contexts& contexts) {
     xml.writeStartElement(QStringLiteral("message"));
     if (message.numerus)
         xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
     writeTsText(xml, QStringLiteral("source"), message.source);
     if (!message.comment.isEmpty())
         writeTsText(xml, QStringLiteral("comment"), message.comment);
-    const QString text = pseudo::PseudoText(message.source, markup);
+    const pseudo::Markup markup =
+        contexts.rtf.contains(message.context) ? pseudo::Markup::Rtf : pseudo::Markup::Plain;
+    const QString text = contexts.verbatim.contains(message.context)
+                             ? message.source
+                             : pseudo::PseudoText(message.source, markup);
     if (message.numerus) {
         // English has two forms; the pseudo language follows it.
         xml.writeStartElement(QStringLiteral("translation"));
@@ -125,8 +136,7 @@ void writeMessage(QXmlStreamWriter& xml, const Message& message, pseudo::Markup 
     xml.writeEndElement();
 }
 
-bool writeCatalogue(const QString& path, const QList<Message>& messages,
-                    const QStringList& rtfContexts) {
+bool writeCatalogue(const QString& path, const QList<Message>& messages, const Contexts& contexts) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -150,9 +160,7 @@ bool writeCatalogue(const QString& path, const QList<Message>& messages,
             context = message.context;
             open = true;
         }
-        writeMessage(xml, message,
-                     rtfContexts.contains(message.context) ? pseudo::Markup::Rtf
-                                                           : pseudo::Markup::Plain);
+        writeMessage(xml, message, contexts);
     }
     if (open)
         xml.writeEndElement();
@@ -166,13 +174,18 @@ bool writeCatalogue(const QString& path, const QList<Message>& messages,
 int main(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    QStringList rtfContexts;
-    while (arguments.size() >= 2 && arguments.first() == QLatin1String("--rtf-context")) {
-        rtfContexts << arguments.at(1);
+    Contexts contexts;
+    while (arguments.size() >= 2 && (arguments.first() == QLatin1String("--rtf-context") ||
+                                     arguments.first() == QLatin1String("--verbatim-context"))) {
+        QStringList& list =
+            arguments.first() == QLatin1String("--rtf-context") ? contexts.rtf : contexts.verbatim;
+        list << arguments.at(1);
         arguments = arguments.mid(2);
     }
     if (arguments.size() < 2) {
-        std::fputs("usage: pseudo-catalogue [--rtf-context CONTEXT]... OUT.ts IN.ts...\n", stderr);
+        std::fputs("usage: pseudo-catalogue [--rtf-context CONTEXT]... [--verbatim-context "
+                   "CONTEXT]... OUT.ts IN.ts...\n",
+                   stderr);
         return 2;
     }
     QList<Message> messages;
@@ -184,5 +197,5 @@ int main(int argc, char* argv[]) {
     // Messages of one context stay together, in the order the first catalogue has them.
     std::stable_sort(messages.begin(), messages.end(),
                      [&](const Message& a, const Message& b) { return a.context < b.context; });
-    return writeCatalogue(arguments.first(), messages, rtfContexts) ? 0 : 1;
+    return writeCatalogue(arguments.first(), messages, contexts) ? 0 : 1;
 }
