@@ -15,13 +15,7 @@ if [[ -z "${QX_PRIVATE_BUS:-}" ]]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
-wait_until a11y_bus_up || fail "the accessibility bus did not start"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 
@@ -38,7 +32,7 @@ fake_card_machine "$fake"
 mkdir "$fake/config"
 export SYSFS_PATH=$fake/sys XDG_CONFIG_HOME=$fake/config
 APP=$(basename "$QX_PROGRAM")
-trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup; rm -rf "$fake"' EXIT
+trap 'stop_a11y_bus; cleanup; rm -rf "$fake"' EXIT
 
 # Starts the program in the X session with the given environment (nothing for English) and
 # waits for its main window, titled MAIN_TITLE, and its help window, which it closes.

@@ -21,6 +21,29 @@ cleanup() {
     stop_xsession
 }
 
+# The accessibility bus for the tests that read the program's windows over AT-SPI, in a session
+# bus of the test's own (see the tests' first lines). Its launcher puts the bus's socket in
+# XDG_RUNTIME_DIR, or in ~/.cache/at-spi/bus without one, a path every test run on the machine
+# would share: one run's bus ending removes the socket under the others' programs ("Couldn't
+# connect to accessibility bus"). So each test has a runtime folder of its own.
+start_a11y_bus() {
+    A11Y_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$A11Y_RUNTIME_DIR
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    BUS_PID=$!
+    a11y_bus_up() {
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress
+    }
+    wait_until a11y_bus_up || fail "the accessibility bus did not start"
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+stop_a11y_bus() {
+    [[ -n "${BUS_PID:-}" ]] && kill "$BUS_PID" 2>/dev/null || true
+    [[ -n "${A11Y_RUNTIME_DIR:-}" ]] && rm -rf "$A11Y_RUNTIME_DIR"
+    return 0
+}
+
 # Microseconds since the epoch, and a number of seconds (decimals allowed) in microseconds.
 now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 seconds_us() { awk -v s="$1" 'BEGIN { printf "%d\n", s * 1000000 }'; }
