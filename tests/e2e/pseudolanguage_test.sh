@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The program in the pseudo language (tests/pseudo: every text of the catalogue wrapped in ⟦ ⟧
 # and a third longer), loaded through QX_TEST_CATALOGUE: every text a person sees or a screen
-# reader speaks in the help window, the main window, its three menus, the four kinds of popup
-# a hovered circle opens (title, list entries, buttons, explanation), the configuration sheet
+# reader speaks in the help window, the main window, its three menus, a popup of each kind
+# (termination, clock, protocol: title, list entries, buttons, explanation), the configuration sheet
 # and the window After installing the card on Linux is in the pseudo language, read over
 # AT-SPI. What may stay as it is: numbers, the names printed on the card, words with a digit
 # (ttyS4, 0x1d44) and, in the Linux window, the commands that "Copy commands" copies and the
 # udev rules they write. A text that did not go through the catalogue fails the test with its
-# place; a screenshot of each place lands in the artifacts for a person to look at.
+# place; a screenshot of each window lands in the artifacts for a person to look at.
 
 # A private session bus, so that the accessibility bus started below is this test's own.
 if [[ -z "${QX_PRIVATE_BUS:-}" ]]; then
@@ -17,13 +17,7 @@ source "$(dirname "$0")/lib.sh"
 [[ -f "${QX_PSEUDO_QM:-}" && -f "${QX_PSEUDO_TS:-}" ]] ||
     fail "no pseudo catalogue (QX_PSEUDO_QM, QX_PSEUDO_TS): build the target pseudo_catalogue"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
-wait_until a11y_bus_up || fail "the accessibility bus did not start"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 export QX_TEST_CATALOGUE=$QX_PSEUDO_QM LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
@@ -41,22 +35,25 @@ fake_card_machine "$fake"
 mkdir "$fake/config"
 export SYSFS_PATH=$fake/sys XDG_CONFIG_HOME=$fake/config
 start_program
-trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup; rm -rf "$fake"' EXIT
+trap 'stop_a11y_bus; cleanup; rm -rf "$fake"' EXIT
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 APP=$(basename "$QX_PROGRAM")
 
 # Every place's texts are checked before the test fails, so that one run lists every text that
-# escaped. A place is checked once its window is on the accessibility bus with the texts
-# expected there (in the pseudo language, so that nothing passes for want of being shown); the
-# check is asked again while it fails, since the bus may still be catching up with the window.
+# escaped. A place is one window, read in one pass over its
+# tree once it is on the accessibility bus with the texts expected there (in the pseudo
+# language, so that nothing passes for want of being shown); the pass is asked again while the
+# bus has not caught up with the window, and for a few seconds when it finds a text that
+# escaped, since a text may lag a moment behind its window. A window's screenshot lands in the
+# artifacts for a person to look at.
 report="$ARTIFACTS/pseudolanguage-report.txt"
 rm -f "$ARTIFACTS"/pseudolanguage-*
 : >"$report"
 faults=0
 # A line of the dump: an object's name.
 named() { printf '%s\tname\t%s' "$1" "$(plain "$(pseudo "$2" "$3")")"; }
-check_place() { # PLACE TITLE EXPECTED... [-- ALLOWED...]: the texts of every shown window
-    local place=$1 title=$2 args=(--allow COM --allow LDO --allow LDI) code=0
+check_place() { # PLACE TITLE EXPECTED... [-- ALLOWED...]
+    local place=$1 title=$2 args=(--allow COM --allow LDO --allow LDI) code=2
     shift 2
     while (($#)) && [[ "$1" != -- ]]; do
         args+=(--expect "$1")
@@ -64,16 +61,22 @@ check_place() { # PLACE TITLE EXPECTED... [-- ALLOWED...]: the texts of every sh
     done
     (($#)) && shift && args+=("$@")
     local dump="$ARTIFACTS/pseudolanguage-$place.txt" out="$ARTIFACTS/pseudolanguage-check.txt"
-    pseudo_texts() { $TEXTS pseudo "$APP" "$place" "$title" "$dump" "${args[@]}" >"$out"; }
-    on_bus() {
-        pseudo_texts
-        (($? != 2))
+    pass() {
+        code=0
+        $TEXTS pseudo "$APP" "$place" "$title" "$dump" "${args[@]}" >"$out" || code=$?
     }
-    # A slow bus on a busy machine can take long to show a window: the limit is generous. A
-    # text may lag a moment behind its window: the check is asked again for a few seconds.
+    on_bus() {
+        pass
+        ((code != 2))
+    }
+    clean() {
+        pass
+        ((code == 0))
+    }
+    # A slow bus on a busy machine can take long to show a window: the limit is generous.
     WAIT_SECONDS=180 wait_until on_bus || true
-    import -window root "$ARTIFACTS/pseudolanguage-$place.png"
-    WAIT_SECONDS=5 wait_until pseudo_texts || pseudo_texts || code=$?
+    ((code != 1)) || WAIT_SECONDS=5 wait_until clean || true
+    [[ "$place" == menu-* ]] || import -window root "$ARTIFACTS/pseudolanguage-$place.png"
     case $code in
     0) echo "$place: every text in the pseudo language" ;;
     1)
@@ -96,8 +99,8 @@ away_y=$((BOARD_Y + 440 + 60))
 xdotool mousemove "$away_x" "$away_y"
 check_place main "$MAIN_TITLE" "$(named "menu item" MainForm "&File")"
 
-# The menus, each opened with its accelerator, which the pseudo language keeps.
-# Each is known by one of its entries.
+# The menus, each opened with its accelerator, which the pseudo language keeps; the open menu
+# is read through the main window's menu bar and known by one of its entries.
 for menu in "f:MainForm:&Exit" "s:MainForm:Clock &Rate" "h:MainForm:&Technical Support"; do
     IFS=: read -r key context entry <<<"$menu"
     activate_window "$MAIN_WIN" || fail "the main window never activates"
@@ -108,18 +111,16 @@ for menu in "f:MainForm:&Exit" "s:MainForm:Clock &Rate" "h:MainForm:&Technical S
     wait_until menu_closed || fail "Escape did not close the menu of Alt+$key"
 done
 
-# A popup of each kind, opened by hovering its circle and closed by leaving it.
-for circle in ProtocolHighlight3:"&Communication Protocol" TermoutHighlight0:"&Output Termination" \
-    TerminHighlight0:"&Input Termination" ClockHighlight:"Clock &Rate"; do
-    name=${circle%%:*}
-    title=$(plain "$(pseudo MainForm "${circle#*:}")")
-    read -r cx cy < <(circle_centre "$name")
-    xdotool mousemove "$cx" "$cy"
-    wait_until window_shown "$title" || fail "hovering $name opened no popup \"$title\""
-    check_place "popup-$name" "$title" "$(named "push button" TPopupForm "&Done")"
-    xdotool mousemove "$away_x" "$away_y"
-    wait_until window_hidden "$title" || fail "leaving $name did not close its popup"
-done
+# A termination popup, opened by hovering its circle and closed by leaving it; the clock and
+# the protocol popups are checked below, opened from the Settings menu.
+title=$(plain "$(pseudo MainForm "&Output Termination")")
+read -r cx cy < <(circle_centre TermoutHighlight0)
+xdotool mousemove "$cx" "$cy"
+wait_until window_shown "$title" || fail "hovering Output Termination opened no popup \"$title\""
+check_place popup-termination "$title" "$(named "push button" TPopupForm "&Done")" \
+    "$(printf 'combo box\tlist entry\t%s' "$(pseudo MainForm "Termination on")")"
+xdotool mousemove "$away_x" "$away_y"
+wait_until window_hidden "$title" || fail "leaving Output Termination did not close its popup"
 
 menu_key() { # MENU_KEY ENTRY_KEY...: an entry of the main window's menu by its accelerators
     activate_window "$MAIN_WIN" || fail "the main window never activates"
@@ -148,9 +149,11 @@ wait_until window_shown "$clock_title" || fail "no clock popup"
 popup=$(visible_window "$clock_title")
 wait_until is_active "$popup" || fail "the clock popup is not active"
 xdotool key Down
+check_place popup-clock "$clock_title" "$(named "push button" TPopupForm "&Done")"
 menu_key s c
-wait_until window_shown "$(plain "$(pseudo MainForm "&Communication Protocol")")" ||
-    fail "no protocol popup"
+protocol_title=$(plain "$(pseudo MainForm "&Communication Protocol")")
+wait_until window_shown "$protocol_title" || fail "no protocol popup"
+check_place popup-protocol "$protocol_title" "$(named "push button" TPopupForm "&Done")"
 title=$(pseudo TLinuxPortsForm "After installing the card on Linux")
 menu_key h l
 wait_until window_shown "$title" || fail "Help > After installing on Linux showed no \"$title\""
@@ -169,7 +172,7 @@ while IFS= read -r rule; do
     allowed+=(--allow-text "$rule")
 done < <(xclip -o -selection clipboard | grep -o "'ACTION==[^']*'" | tr -d "'")
 # The pinned popups would cover the window: they go first.
-for popup_title in "$clock_title" "$(plain "$(pseudo MainForm "&Communication Protocol")")"; do
+for popup_title in "$clock_title" "$protocol_title"; do
     wmctrl -i -c "$(visible_window "$popup_title")"
     wait_until window_hidden "$popup_title" || fail "the popup \"$popup_title\" does not close"
 done

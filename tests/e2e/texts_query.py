@@ -6,15 +6,17 @@
 
   texts_query.py pseudo APP PLACE WINDOW DUMP [--expect LINE]... [--allow WORD]...
                  [--allow-text TEXT]...
-        every text of the program's shown windows (window titles, names, descriptions, the
-        text of labels and views, every entry of a list) is in the pseudo language: once
+        every text of the program's shown windows titled WINDOW, read in one pass over
+        their trees (window titles,
+        names, descriptions, the text of labels and views, every entry of a list), is in the
+        pseudo language: once
         each ⟦...⟧ is taken out, innermost first, what is left holds no word but numbers,
         words with a digit (X1, RS422, ttyS4, 0x1d44) and the WORDs allowed (the names printed
         on the card without a digit: COM, LDO, LDI), and no lone ⟦ or ⟧. Each TEXT (a
         command) is taken out first. Writes every text to DUMP as the dump command does.
         Exit status 1 with one line per text that is not in the pseudo language, naming
-        PLACE, the window and the object; else 2 while the window WINDOW is not shown or a
-        LINE of the dump is missing; else 0.
+        PLACE, the window and the object; else 2 while the program is not on the bus, no
+        window WINDOW is shown or a LINE of the dump is missing; else 0.
 
   texts_query.py dump APP [WINDOW]
         "ROLE<TAB>WHAT<TAB>TEXT" for every text of the shown window WINDOW, or of every shown
@@ -83,11 +85,11 @@ def texts_of(acc):
     return [(what, value) for what, value in out if value]
 
 
-def shown_texts(app):
-    """(window, object, what, text) for every text of the shown windows."""
+def shown_texts(app, title=None):
+    """(window, object, what, text) for every text of the shown windows (titled `title`)."""
     from atspi_query import showing, walk
     for window in app:
-        if window is None or not showing(window):
+        if window is None or (title is not None and window.name != title) or not showing(window):
             continue
         for acc, _ in walk(window, showing):
             for what, value in texts_of(acc):
@@ -108,7 +110,12 @@ def main(argv):
     sys.path.insert(0, sys.path[0])
     from atspi_query import application, shown_window, walk, showing
     if len(argv) >= 6 and argv[1] == "pseudo":
-        app, place, title, dump_file, rest = application(argv[2]), argv[3], argv[4], argv[5], argv[6:]
+        import pyatspi
+        apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == argv[2]]
+        if not apps:
+            print(f"{argv[3]}: {argv[2]} is not on the accessibility bus")
+            return 2
+        app, place, title, dump_file, rest = apps[0], argv[3], argv[4], argv[5], argv[6:]
         expected, allowed_words, allowed_texts = [], set(), []
         while len(rest) >= 2 and rest[0] in ("--expect", "--allow", "--allow-text"):
             {"--expect": expected.append, "--allow": allowed_words.add,
@@ -116,12 +123,12 @@ def main(argv):
             rest = rest[2:]
         if rest:
             sys.exit(__doc__)
-        texts = list(shown_texts(app))
+        texts = list(shown_texts(app, title))
         lines = [f"{acc.getRoleName()}\t{what}\t" + value.replace("\n", "\\n")
                  for _, acc, what, value in texts]
         with open(dump_file, "w", encoding="utf-8") as out:
             out.writelines(line + "\n" for line in lines)
-        if not any(window.name == title for window, _, _, _ in texts):
+        if not texts:
             print(f"{place}: no shown window {title!r}")
             return 2
         faults = 0
