@@ -17,6 +17,16 @@
 #endif
 
 namespace {
+
+// The catalogue a test asks for in place of the desktop language's; none outside test builds.
+QString TestCatalogueOrNone() {
+#ifdef QX_TEST_HOOKS
+    return TestCatalogue();
+#else
+    return QString();
+#endif
+}
+
 void Report(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
@@ -38,7 +48,7 @@ int main(int argc, char* argv[]) {
         // starts no platform) carries the catalogues they are written from.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
-        const ProgramTranslations translations;
+        const ProgramTranslations translations(TestCatalogueOrNone());
         early = ReadEarlyCommandLine(arguments);
         if (scaleRefused) {
             Report(QCoreApplication::translate("CommandLine", "could not set the scale factor"));
@@ -60,7 +70,7 @@ int main(int argc, char* argv[]) {
     QtArguments qtArguments(argc, argv, PlatformPluginName(platform));
     QApplication app(qtArguments.Count(), qtArguments.Values());
     std::optional<ProgramTranslations> translations;
-    translations.emplace();
+    translations.emplace(TestCatalogueOrNone());
     InstallKitAccessibility();
     const CommandLineOptions options = ProcessCommandLine(app);
     // JSON is read by programs: its reasons and details stay in English.

@@ -71,3 +71,7 @@ void InstallTestHooks(QMainWindow& mainWindow) {
     mainWindow.windowHandle()->installEventFilter(
         new ExposeWatcher(mainWindow, path.split(QLatin1Char('/'))));
 }
+
+QString TestCatalogue() {
+    return qEnvironmentVariable("QX_TEST_CATALOGUE");
+}

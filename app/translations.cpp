@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -41,12 +42,26 @@ QString ProgramTranslations::ChooseLanguage(const QStringList& uiLanguages,
     return QString();
 }
 
-ProgramTranslations::ProgramTranslations()
-    : ProgramTranslations(ChooseLanguage(QLocale::system().uiLanguages(), Shipped()),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
+ProgramTranslations::ProgramTranslations() : ProgramTranslations(QString()) {}
 
-ProgramTranslations::ProgramTranslations(const QString& language, const QString& qtFolder)
-    : m_language(language) {
+ProgramTranslations::ProgramTranslations(const QString& language, const QString& qtFolder) {
+    Install(language, qtFolder);
+}
+
+ProgramTranslations::ProgramTranslations(const QString& testCatalogue) {
+    if (testCatalogue.isEmpty()) {
+        Install(ChooseLanguage(QLocale::system().uiLanguages(), Shipped()),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return;
+    }
+    if (m_program.load(testCatalogue)) {
+        m_programInstalled = QCoreApplication::installTranslator(&m_program);
+        m_language = QFileInfo(testCatalogue).completeBaseName();
+    }
+}
+
+void ProgramTranslations::Install(const QString& language, const QString& qtFolder) {
+    m_language = language;
     if (m_language.isEmpty())
         return;
     if (m_program.load(QLatin1String(kCataloguePrefix) + m_language,

@@ -14,11 +14,16 @@ public:
     // Installs the catalogues of `language` (one of Shipped(); empty installs none), with Qt's
     // own taken from `qtFolder`, where a missing file leaves Qt's texts in English.
     ProgramTranslations(const QString& language, const QString& qtFolder);
+    // A `testCatalogue` (the path of a .qm file, from the tests' hook) is installed in place of
+    // the desktop language's catalogues, and nothing when it cannot be loaded; an empty one
+    // chooses as the constructor without arguments does.
+    explicit ProgramTranslations(const QString& testCatalogue);
     ~ProgramTranslations();
     ProgramTranslations(const ProgramTranslations&) = delete;
     ProgramTranslations& operator=(const ProgramTranslations&) = delete;
 
-    // The language whose catalogue is installed ("de"); empty when none is.
+    // The language whose catalogue is installed ("de"), the test catalogue's file name for
+    // one; empty when none is.
     QString Language() const { return m_language; }
     // Whether Qt's own catalogue for the language was found and installed.
     bool QtTranslated() const { return m_qtInstalled; }
@@ -31,6 +36,8 @@ public:
     static QStringList Shipped();
 
 private:
+    void Install(const QString& language, const QString& qtFolder);
+
     QTranslator m_program;
     QTranslator m_qt;
     QString m_language;

@@ -12,7 +12,8 @@ endif()
 # qx_add_translations(TARGET RESOURCE_PREFIX PREFIX TS_FILES file.ts... SOURCES file...)
 # Compiles each catalogue with lrelease and embeds it in TARGET as PREFIX/<name>.qm; the
 # target update_translations runs lupdate over SOURCES and brings every catalogue up to date.
-# Sets QX_CATALOGUE_FILES (the .qm files) and QX_CATALOGUE_DIR (their folder) for the caller.
+# Sets QX_CATALOGUE_FILES (the .qm files), QX_CATALOGUE_DIR (their folder) and
+# QX_TRANSLATED_SOURCES_LIST (the file that lists SOURCES for lupdate) for the caller.
 function(qx_add_translations target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "RESOURCE_PREFIX" "TS_FILES;SOURCES")
     set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
@@ -38,6 +39,7 @@ function(qx_add_translations target)
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/translated-sources.txt)
     list(JOIN arg_SOURCES "\n" sources)
     file(WRITE ${list_file} "${sources}\n")
+    set(QX_TRANSLATED_SOURCES_LIST ${list_file} PARENT_SCOPE)
     add_custom_target(update_translations
                       COMMAND ${QX_LUPDATE} -I ${PROJECT_SOURCE_DIR} -locations none -no-obsolete -no-ui-lines
                               @${list_file} -ts ${arg_TS_FILES}

@@ -1,6 +1,7 @@
 #include "app/ports/installguidance.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 
@@ -198,10 +199,12 @@ void addUdevStep(ClockChoice clock, const QList<SerialPortInfo>& toSet, Guidance
     }
     QString text;
     if (!rules.isEmpty()) {
+        // The rule file, comment and all, is the same in every language: its comment is
+        // English, its number in the English form.
         const QString comment =
             QStringLiteral("# QX-LINK-2 with the clock jumper on %1 (%2 Hz): set the baud base "
                            "each time a port appears.")
-                .arg(clockName(clock), ReadableNumber(actual));
+                .arg(clockName(clock), QLocale(QLocale::English).toString(actual));
         guidance.udevRule =
             comment + QLatin1Char('\n') + rules.join(QLatin1Char('\n')) + QLatin1Char('\n');
         text =

@@ -49,16 +49,10 @@ done
 [[ $first != ttyS0 ]] || cp /sys/class/tty/ttyS0/dev "$sys/$card/tty/ttyS0/dev"
 export SYSFS_PATH=$sys
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
-wait_until a11y_bus_up || fail "the accessibility bus did not start"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 
 start_program
-trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup; rm -rf "$fake"' EXIT
+trap 'stop_a11y_bus; cleanup; rm -rf "$fake"' EXIT
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 close_help_window
 APP=$(basename "$QX_PROGRAM")

@@ -11,16 +11,10 @@ if [[ -z "${QX_PRIVATE_BUS:-}" ]]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
-wait_until a11y_bus_up || fail "the accessibility bus did not start"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 
 start_program
-trap 'kill "$BUS_PID" 2>/dev/null || true; cleanup' EXIT
+trap 'stop_a11y_bus; cleanup' EXIT
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"
 close_help_window
 # The pointer rests on the white client area below the photograph, away from every circle.

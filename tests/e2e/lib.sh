@@ -8,6 +8,8 @@ ARTIFACTS="$QX_ARTIFACT_DIR/e2e"
 mkdir -p "$ARTIFACTS"
 # The window class of the program's windows (its file name); start_program sets it.
 PROGRAM_CLASS=qx-link-2-settings
+# The main window's title, which start_program waits for (another in another language).
+MAIN_TITLE=Setup
 
 fail() {
     echo "FAIL: $*" >&2
@@ -17,6 +19,29 @@ fail() {
 cleanup() {
     [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null || true
     stop_xsession
+}
+
+# The accessibility bus for the tests that read the program's windows over AT-SPI, in a session
+# bus of the test's own (see the tests' first lines). Its launcher puts the bus's socket in
+# XDG_RUNTIME_DIR, or in ~/.cache/at-spi/bus without one, a path every test run on the machine
+# would share: one run's bus ending removes the socket under the others' programs ("Couldn't
+# connect to accessibility bus"). So each test has a runtime folder of its own.
+start_a11y_bus() {
+    A11Y_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$A11Y_RUNTIME_DIR
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    BUS_PID=$!
+    a11y_bus_up() {
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress
+    }
+    wait_until a11y_bus_up || fail "the accessibility bus did not start"
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+stop_a11y_bus() {
+    [[ -n "${BUS_PID:-}" ]] && kill "$BUS_PID" 2>/dev/null || true
+    [[ -n "${A11Y_RUNTIME_DIR:-}" ]] && rm -rf "$A11Y_RUNTIME_DIR"
+    return 0
 }
 
 # Microseconds since the epoch, and a number of seconds (decimals allowed) in microseconds.
@@ -65,7 +90,7 @@ holds_for() {
 }
 
 # Starts the program (or the given test program built from the card page) in a new X session
-# on a screen of SCREEN_SIZE (1280x1024 unless set) and waits for its main window "Setup".
+# on a screen of SCREEN_SIZE (1280x1024 unless set) and waits for its main window MAIN_TITLE.
 # PROGRAM_CLASS is the window class of its windows.
 start_program() {
     local program=${1:-$QX_PROGRAM}
@@ -74,8 +99,8 @@ start_program() {
     trap cleanup EXIT
     "$program" &
     PROGRAM_PID=$!
-    MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window Setup)
-    [[ -n "$MAIN_WIN" ]] || fail "no window titled Setup"
+    MAIN_WIN=$(WAIT_SECONDS=${START_SECONDS:-120} await_window "$MAIN_TITLE")
+    [[ -n "$MAIN_WIN" ]] || fail "no window titled $MAIN_TITLE"
 }
 
 is_maximised() {
@@ -255,4 +280,25 @@ maroon_column() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
         awk -F'[,:]' '/#800000/ { sum += $1; n++ }
                       END { if (n) printf "%.1f\n", sum / n; else print "none" }'
+}
+
+# A fake machine under DIR/sys for SYSFS_PATH: ttyS4 and ttyS5 on a PCI serial card at
+# 0000:03:00.0 (vendor 0x1d44, device 0x2002), both at the X1 clock, and the legacy ttyS0
+# without a UART.
+fake_card_machine() {
+    local sys=$1/sys card=devices/pci0000:00/0000:03:00.0
+    mkdir -p "$sys/class/tty" "$sys/$card" "$sys/devices/platform/serial8250/tty/ttyS0"
+    echo 0x1d44 >"$sys/$card/vendor"
+    echo 0x2002 >"$sys/$card/device"
+    echo 0x070002 >"$sys/$card/class"
+    add_port() { # NAME PARENT TYPE
+        mkdir -p "$sys/$2/tty/$1"
+        echo "$3" >"$sys/$2/tty/$1/type"
+        echo 1843200 >"$sys/$2/tty/$1/uartclk"
+        ln -s "../../../${2##*/}" "$sys/$2/tty/$1/device"
+        ln -s "../../$2/tty/$1" "$sys/class/tty/$1"
+    }
+    add_port ttyS0 devices/platform/serial8250 0
+    add_port ttyS4 "$card" 4
+    add_port ttyS5 "$card" 4
 }

@@ -6,27 +6,10 @@
 source "$(dirname "$0")/lib.sh"
 TITLE="After installing the card on Linux"
 
-# The fake machine: ttyS4 and ttyS5 on the card at 0000:03:00.0, legacy ttyS0 without a UART.
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
-sys=$fake/sys
-card=devices/pci0000:00/0000:03:00.0
-mkdir -p "$sys/class/tty" "$sys/$card" "$sys/devices/platform/serial8250/tty/ttyS0"
-echo 0x1d44 >"$sys/$card/vendor"
-echo 0x2002 >"$sys/$card/device"
-echo 0x070002 >"$sys/$card/class"
-add_port() { # NAME PARENT TYPE
-    mkdir -p "$sys/$2/tty/$1"
-    echo "$3" >"$sys/$2/tty/$1/type"
-    echo 1843200 >"$sys/$2/tty/$1/uartclk"
-    ln -s "../../../${2##*/}" "$sys/$2/tty/$1/device"
-    ln -s "../../$2/tty/$1" "$sys/class/tty/$1"
-}
-add_port ttyS0 devices/platform/serial8250 0
-add_port ttyS4 "$card" 4
-add_port ttyS5 "$card" 4
-
-export SYSFS_PATH=$sys
+fake_card_machine "$fake"
+export SYSFS_PATH=$fake/sys
 start_program
 trap 'cleanup; rm -rf "$fake"' EXIT
 wait_until is_maximised "$MAIN_WIN" || fail "window never became maximised"

@@ -276,4 +276,24 @@ TEST(ProgramLanguage, ChosenFromTheDesktopsList) {
             << c.ui.join(QLatin1Char(':')).toStdString();
 }
 
+// A test catalogue (the pseudo language, built beside the tests) replaces the desktop's
+// language while the translations live; one that cannot be loaded leaves every text English.
+// The pseudo language keeps English numbers and dates: its catalogue names the language and
+// the date format as their sources do.
+TEST(ProgramLanguage, TestCatalogueTakesThePlaceOfTheDesktopsLanguage) {
+    const char* setup = "Setup";
+    {
+        const ProgramTranslations translations(QStringLiteral(QX_PSEUDO_QM));
+        EXPECT_EQ(translations.Language(), QStringLiteral("qx-link-2-settings_pseudo"));
+        EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QStringLiteral("⟦Setup~~⟧"));
+        EXPECT_EQ(ReadableNumber(1843200), QStringLiteral("1,843,200"));
+        EXPECT_EQ(ReadableDateTime(QDateTime(QDate(2026, 12, 18), QTime(14, 5))),
+                  QStringLiteral("2026-12-18 14:05"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QLatin1String(setup));
+    const ProgramTranslations missing(QStringLiteral("/nonexistent/catalogue.qm"));
+    EXPECT_EQ(missing.Language(), QString());
+    EXPECT_EQ(QCoreApplication::translate("MainForm", setup), QLatin1String(setup));
+}
+
 } // namespace
