@@ -18,31 +18,23 @@ fi
 build=$(cd "$1" && pwd)
 tidy=${CLANG_TIDY:-clang-tidy}
 
-# The project's own sources: under the repository, not generated into the build folder.
-mapfile -t sources < <(python3 - "$build/compile_commands.json" "$root" "$build" <<'EOF'
-import json, os, sys
-entries, root, build = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
-files = set()
-for e in entries:
-    path = os.path.realpath(os.path.join(e["directory"], e["file"]))
-    if path.startswith(root + "/") and not path.startswith(build + "/"):
-        files.add(path)
-print("\n".join(sorted(files)))
-EOF
-)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# The project's own sources, and their compile commands in a database of the check's own
+# ($out), without the build's precompiled header.
+mapfile -t sources < <(python3 "$root/scripts/naming-sources.py" "$build/compile_commands.json" \
+    "$root" "$build" "$out")
 if [[ ${#sources[@]} -eq 0 ]]; then
     echo "naming: no project sources in $build/compile_commands.json" >&2
     exit 2
 fi
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 # One output file per source, so that parallel runs never interleave their lines.
 status=0
 printf '%s\n' "${sources[@]}" |
     xargs -P"$(nproc)" -I{} sh -c \
         'f=$(printf %s "$1" | md5sum | cut -c1-32); "$0" -p "$2" --quiet --extra-arg=-Wno-everything "$1" >"$3/$f.out" 2>"$3/$f.err"' \
-        "$tidy" {} "$build" "$out" || status=$?
+        "$tidy" {} "$out" "$out" || status=$?
 
 # A header's findings come once from every file that includes it: each is printed once.
 findings=$(cat "$out"/*.out | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' | sort -u || true)
