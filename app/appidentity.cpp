@@ -1,7 +1,8 @@
 #include "app/appidentity.h"
 
 #include <QApplication>
-#include <QIcon>
+
+#include "app/sizedfilesicon.h"
 
 void DescribeApplication() {
     // The name is also the X11 window class, which the desktop entry's StartupWMClass names.
@@ -12,13 +13,10 @@ void DescribeApplication() {
 
 void SetApplicationIcon() {
     constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-    QIcon icon;
-    // With its size given, a file is only named here and decoded when a window asks for that
-    // size; without it, QIcon decodes every file at once to learn their sizes.
+    std::vector<SizedFile> files;
     for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png")
-                         .arg(size)
-                         .arg(QLatin1String(kApplicationId)),
-                     QSize(size, size));
-    QApplication::setWindowIcon(icon);
+        files.push_back({size, QStringLiteral(":/icons/%1x%1/apps/%2.png")
+                                   .arg(size)
+                                   .arg(QLatin1String(kApplicationId))});
+    QApplication::setWindowIcon(IconFromSizedFiles(std::move(files)));
 }
