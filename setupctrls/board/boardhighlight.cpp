@@ -359,12 +359,13 @@ void TBoardHighlight::SetPopupActive(bool value, bool passOn) {
     if (passOn && FGroup != nullptr)
         FGroup->SetPopupActive(this, value);
     else
-        ShowPopupActive(value);
+        ShowPopupActive(value, true);
 }
 
-void TBoardHighlight::ShowPopupActive(bool value) {
+void TBoardHighlight::ShowPopupActive(bool value, bool toFront) {
     FPopupActive = value;
-    raise();
+    if (toFront)
+        raise();
     update();
 }
 

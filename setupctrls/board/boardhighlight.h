@@ -133,7 +133,7 @@ private:
     // TGroupMember
     QWidget* Widget() override { return this; }
     void SetLit(bool value) override;
-    void ShowPopupActive(bool value) override;
+    void ShowPopupActive(bool value, bool toFront) override;
 
     // Takes the group of the current Title and HighlightType, leaving the one before (which
     // goes when it has no member left).

@@ -140,6 +140,8 @@ void TOptionGroup::Remove(TGroupMember* member) {
 QList<TGroupMember*> TOptionGroup::Members() const {
     if (FHost == nullptr)
         return FMembers;
+    if (std::optional<QList<TGroupMember*>> atEnd = MembersAtEnd())
+        return *atEnd;
     const QObjectList& children = parent()->children();
     QList<std::pair<qsizetype, TGroupMember*>> placed;
     placed.reserve(FMembers.size());
@@ -277,12 +279,41 @@ void TOptionGroup::PopupClosed() {
 // in their child order, so the members end above all other children in their previous order,
 // `from` just below them.
 void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
-    from->ShowPopupActive(value);
+    // From the second activation on the members are at the front already, in the order raising
+    // them would give again: the walk over the board's children is left out then.
+    const bool toFront = !AtFront(from);
+    from->ShowPopupActive(value, toFront);
     if (FHost == nullptr)
         return;
     for (TGroupMember* member : Members())
         if (member != from)
-            member->ShowPopupActive(value);
+            member->ShowPopupActive(value, toFront);
+}
+
+std::optional<QList<TGroupMember*>> TOptionGroup::MembersAtEnd() const {
+    const QObjectList& children = parent()->children();
+    if (FMembers.isEmpty() || children.size() < FMembers.size())
+        return std::nullopt;
+    QList<TGroupMember*> members;
+    members.reserve(FMembers.size());
+    for (qsizetype i = children.size() - FMembers.size(); i < children.size(); ++i) {
+        const auto member = std::find_if(FMembers.begin(), FMembers.end(), [&](TGroupMember* m) {
+            return m->Widget() == children.at(i);
+        });
+        if (member == FMembers.end())
+            return std::nullopt;
+        members.append(*member);
+    }
+    return members;
+}
+
+bool TOptionGroup::AtFront(TGroupMember* from) const {
+    if (FHost == nullptr) {
+        const QObject* parent = from->Widget()->parent();
+        return parent != nullptr && parent->children().last() == from->Widget();
+    }
+    const std::optional<QList<TGroupMember*>> atEnd = MembersAtEnd();
+    return atEnd.has_value() && atEnd->front() == from;
 }
 
 void TOptionGroup::BuildMenu(TGroupMember* maker, QMenuBar* bar) {

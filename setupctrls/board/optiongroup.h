@@ -26,8 +26,9 @@ public:
     virtual QWidget* Widget() = 0;
     virtual bool Lit() const = 0;
     virtual void SetLit(bool value) = 0;
-    // The look that says the popup is the active window (or not); the circle comes to the front.
-    virtual void ShowPopupActive(bool value) = 0;
+    // The look that says the popup is the active window (or not); with `toFront`, the circle
+    // comes to the front of its parent's children.
+    virtual void ShowPopupActive(bool value, bool toFront) = 0;
     virtual bool CreatePopup() const = 0;
     virtual TRadioPanel* RadioPanel() const = 0;
     virtual QString PlainTitle() const = 0;
@@ -131,6 +132,12 @@ public:
     void StepTo(int offset);
 
 private:
+    // The members in their order, when they are the last of the board image's children (as
+    // they are once the group has come to the front); none otherwise.
+    std::optional<QList<TGroupMember*>> MembersAtEnd() const;
+    // Whether the members already end their parent's children as bringing them to the front
+    // would leave them: `from` first, the others after it.
+    bool AtFront(TGroupMember* from) const;
     void ShowPopup(TGroupMember* member);
     void BuildPopup(TGroupMember* member);
     void Left(TGroupMember* member);

@@ -407,6 +407,44 @@ TEST_F(ProtocolPage, ActivationBringsTheGroupToTheFrontInOrder) {
         EXPECT_TRUE(member->PopupActive());
     EXPECT_FALSE(clock->PopupActive());
     EXPECT_FALSE(info->PopupActive());
+
+    // Activated again, and from another member: each time the same rule, whether the group is
+    // at the front already or another circle came forward in between.
+    const struct {
+        TBoardHighlight* raisedBefore;
+        TBoardHighlight* from;
+        bool value;
+        QStringList order;
+    } again[] = {
+        {nullptr,
+         p1,
+         false,
+         {"ProtocolInfo", "ClockHighlight", "ProtocolHighlight1", "ProtocolHighlight3",
+          "ProtocolHighlight0", "ProtocolHighlight2"}},
+        {nullptr,
+         p0,
+         true,
+         {"ProtocolInfo", "ClockHighlight", "ProtocolHighlight0", "ProtocolHighlight1",
+          "ProtocolHighlight3", "ProtocolHighlight2"}},
+        {clock,
+         p0,
+         true,
+         {"ProtocolInfo", "ClockHighlight", "ProtocolHighlight0", "ProtocolHighlight1",
+          "ProtocolHighlight3", "ProtocolHighlight2"}},
+        {p3,
+         p0,
+         true,
+         {"ProtocolInfo", "ClockHighlight", "ProtocolHighlight0", "ProtocolHighlight1",
+          "ProtocolHighlight2", "ProtocolHighlight3"}},
+    };
+    for (const auto& step : again) {
+        if (step.raisedBefore != nullptr)
+            step.raisedBefore->raise();
+        step.from->SetPopupActive(step.value, true);
+        EXPECT_EQ(circles(), step.order) << step.from->objectName().toStdString();
+        for (TBoardHighlight* member : Protocol())
+            EXPECT_EQ(member->PopupActive(), step.value);
+    }
 }
 
 TEST_F(ProtocolPage, PopupActivationGivesTheLitGroupTheGlintLook) {
