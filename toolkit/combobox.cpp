@@ -1,6 +1,8 @@
 #include "toolkit/combobox.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace tk {
@@ -25,9 +27,43 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+TComboBox::TComboBox(QWidget* parent)
+    : QComboBox(parent),
+      m_picture(
+          *this,
+          [this] {
+              if (underMouse() || view()->isVisible() || isEditable())
+                  return std::optional<QVariantList>();
+              const QStyleOptionComboBox option = PaintOption();
+              return std::optional<QVariantList>(QVariantList{
+                  option.state.toInt(), option.currentText, option.currentIcon.cacheKey(),
+                  option.iconSize, option.frame, static_cast<int>(option.subControls),
+                  static_cast<int>(option.activeSubControls), static_cast<int>(option.direction),
+                  option.palette.brush(QPalette::ButtonText).color()});
+          },
+          [this](QPainter& painter) {
+              const QStyleOptionComboBox option = PaintOption();
+              painter.setPen(palette().color(QPalette::Text));
+              style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+              style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
+          }) {
     setItemDelegate(new ItemHeightDelegate(this, this));
     connect(this, &QComboBox::activated, this, [this](int) { Fire(m_onChange, this); });
+}
+
+QStyleOptionComboBox TComboBox::PaintOption() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    return option;
+}
+
+void TComboBox::paintEvent(QPaintEvent* event) {
+    if (!m_picture.Paint(*event))
+        QComboBox::paintEvent(event);
 }
 
 QStringList TComboBox::Items() const {

@@ -4,12 +4,16 @@
 
 #include "toolkit/enumerations.h"
 #include "toolkit/events.h"
+#include "toolkit/widgetpicture.h"
 
 namespace tk {
 
 // A drop-down list. ItemIndex set from code raises no event; OnChange fires only when the
 // user chooses an entry (Qt's `activated`). A new box, and one whose items were replaced,
 // has no selection (ItemIndex -1).
+//
+// While the mouse is away and the list closed, the box keeps a picture of itself
+// (TWidgetPicture): what it shows then comes from its style option alone.
 class TComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
@@ -32,9 +36,19 @@ public:
     const TNotifyEvent& OnChange() const { return m_onChange; }
     void SetOnChange(TNotifyEvent handler) { m_onChange = std::move(handler); }
 
+    // Whether a picture is kept (for tests).
+    bool HasPicture() const { return m_picture.Kept(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // The style option as QComboBox paints it, its placeholder text in place of no entry.
+    QStyleOptionComboBox PaintOption() const;
+
     int m_itemHeight = 16;
     TNotifyEvent m_onChange;
+    TWidgetPicture m_picture;
 };
 
 } // namespace tk

@@ -4,13 +4,28 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 
 #include "toolkit/scrollbar.h"
 
 namespace tk {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* parent)
+    : QPlainTextEdit(parent),
+      m_framePicture(
+          *this,
+          [this] {
+              if (horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())
+                  return std::optional<QVariantList>();
+              QStyleOptionFrame option;
+              initStyleOption(&option);
+              return std::optional<QVariantList>(QVariantList{
+                  option.state.toInt(), option.lineWidth, option.midLineWidth,
+                  static_cast<int>(option.features), static_cast<int>(option.frameShape),
+                  option.rect, static_cast<int>(option.direction)});
+          },
+          [this](QPainter& painter) { drawFrame(&painter); }) {
     setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new TScrollBar(Qt::Horizontal, this));
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::DropPicture);
@@ -57,6 +72,13 @@ void TMemo::DrawText(QPainter& painter, const QRect& area) {
         if (block.isVisible() && offset.y() > whole.height())
             break;
     }
+}
+
+// The memo's own paint (the viewport's comes to paintEvent) is its frame.
+bool TMemo::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && m_framePicture.Paint(*static_cast<QPaintEvent*>(event)))
+        return true;
+    return QPlainTextEdit::event(event);
 }
 
 void TMemo::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "toolkit/widgetpicture.h"
+
 namespace tk {
 
 // A memo: a plain-text box with scroll bars. Read-only, it still shows where the keyboard
@@ -11,7 +13,8 @@ namespace tk {
 //
 // A read-only memo without the focus, a selection or extra selections (what a window shown
 // again mostly paints) draws its text from a picture made once, at the device pixel ratio; its
-// scroll bars keep pictures of themselves (TScrollBar).
+// scroll bars keep pictures of themselves (TScrollBar), and its frame is kept too while only
+// one scroll bar shows (with both, the corner between them is drawn with it).
 // The picture goes when the text, the size, the scroll position, the palette, the font or the
 // ratio changes.
 class TMemo : public QPlainTextEdit {
@@ -23,8 +26,10 @@ public:
 
     // Whether the next plain paint comes from the kept picture (for tests).
     bool HasTextPicture() const { return !m_picture.isNull(); }
+    bool HasFramePicture() const { return m_framePicture.Kept(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -48,6 +53,7 @@ private:
 
     QPixmap m_picture;
     TPictureKey m_pictureKey;
+    TWidgetPicture m_framePicture;
 };
 
 } // namespace tk

@@ -87,11 +87,12 @@ bool TWidgetPicture::Paint(QPaintEvent& event) {
         Make(*key);
     if (m_picture.isNull())
         return false;
+    // Each rectangle of the region alone: a frame's region is the ring around its contents.
     QPainter painter(&m_widget);
-    const QRect area = event.rect();
-    painter.drawImage(
-        area, m_picture,
-        QRectF(QPointF(area.topLeft()) * key->ratio, QSizeF(area.size()) * key->ratio));
+    for (const QRect& area : event.region())
+        painter.drawImage(
+            area, m_picture,
+            QRectF(QPointF(area.topLeft()) * key->ratio, QSizeF(area.size()) * key->ratio));
     return true;
 }
 

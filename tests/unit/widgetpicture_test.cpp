@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include "setupctrls/panels/radiopanel.h"
 #include "tests/unit/testsupport.h"
 #include "toolkit/button.h"
+#include "toolkit/combobox.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/scrollbar.h"
@@ -195,6 +199,123 @@ TEST_F(PictureFixture, ScrollBarPictureShowsWhatAScrollBarDraws) {
     for (QScrollBar* bar : {static_cast<QScrollBar*>(twins.kept), twins.plain})
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(8, bar->height() - 4));
     twins.ExpectSamePixels(window, QStringLiteral("scrollbar-released"));
+}
+
+// The memo's frame picture shows the frame a plain text edit draws, through the changes of its
+// size, text, focus and scroll bars; with both scroll bars it draws itself (the corner between
+// them). Only the frame is compared: the text areas differ on purpose (the memo's focus outline).
+TEST_F(PictureFixture, MemoFramePictureShowsThePlainTextEditsFrame) {
+    Twins<tk::TMemo, QPlainTextEdit> twins{new tk::TMemo(&window), new QPlainTextEdit(&window)};
+    twins.kept->setGeometry(5, 5, 90, 70);
+    twins.plain->setGeometry(105, 5, 90, 70);
+    twins.Apply(On<QPlainTextEdit>([](QPlainTextEdit* m) {
+        m->setPlainText(QStringLiteral("Termination on"));
+        m->setReadOnly(true);
+    }));
+    showAndPaint();
+    const qreal ratio = window.devicePixelRatioF();
+    const auto frame = [&](const QPlainTextEdit* m) {
+        testsupport::FlushPaints();
+        QImage shown = window.screen()
+                           ->grabWindow(window.winId())
+                           .toImage()
+                           .copy(QRect(m->pos() * ratio, m->size() * ratio));
+        QPainter blank(&shown);
+        blank.fillRect(QRectF(QPointF(m->viewport()->geometry().topLeft()) * ratio,
+                              QSizeF(m->viewport()->size()) * ratio),
+                       Qt::black);
+        return shown;
+    };
+    const std::vector<Change> changes{
+        {"shown", [](QWidget*) {}},
+        {"size", [](QWidget* w) { w->resize(80, 60); }},
+        {"long text", On<QPlainTextEdit>([](QPlainTextEdit* m) {
+             m->setPlainText(QStringLiteral("A line\n").repeated(20));
+         })},
+        {"both scroll bars", On<QPlainTextEdit>([](QPlainTextEdit* m) {
+             m->setLineWrapMode(QPlainTextEdit::NoWrap);
+             m->setPlainText(QStringLiteral("A long line without a break ").repeated(4) +
+                             QStringLiteral("\nA line").repeated(20));
+         })},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        twins.Apply(change.apply);
+        testsupport::ExpectSameImage(frame(twins.kept), frame(twins.plain),
+                                     QStringLiteral("memo-frame"));
+        if (!twins.kept->horizontalScrollBar()->isVisible()) {
+            EXPECT_TRUE(twins.kept->HasFramePicture());
+        }
+    }
+    // One at a time has the focus: each against the other's frame with the focus.
+    for (QPlainTextEdit* m : {static_cast<QPlainTextEdit*>(twins.kept), twins.plain})
+        m->setPlainText(QStringLiteral("Termination on"));
+    twins.kept->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
+    const QImage keptFocused = frame(twins.kept);
+    EXPECT_TRUE(twins.kept->HasFramePicture());
+    twins.plain->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
+    testsupport::ExpectSameImage(keptFocused, frame(twins.plain),
+                                 QStringLiteral("memo-frame-focused"));
+}
+
+// A drop-down list's picture stands on its panel and follows the chosen entry, the entries, the
+// placeholder, the enabled state, the size and the focus; under the mouse it draws itself.
+TEST_F(PictureFixture, ComboBoxPictureShowsWhatAComboBoxDrawsOnItsPanel) {
+    auto* panel = new TRadioPanel(&window);
+    panel->setGeometry(0, 0, 200, 150);
+    panel->SetColor(0x00E0FFFF);
+    Twins<tk::TComboBox, QComboBox> twins{new tk::TComboBox(panel), new QComboBox(panel)};
+    twins.kept->setGeometry(10, 10, 150, 22);
+    twins.plain->setGeometry(10, 80, 150, 22);
+    twins.Apply(On<QComboBox>([](QComboBox* c) {
+        c->addItems({QStringLiteral("RS-422"), QStringLiteral("RS-485")});
+        c->setCurrentIndex(0);
+    }));
+    panel->show();
+    showAndPaint();
+    const std::vector<Change> changes{
+        {"shown", [](QWidget*) {}},
+        {"entry", On<QComboBox>([](QComboBox* c) { c->setCurrentIndex(1); })},
+        {"no entry, placeholder", On<QComboBox>([](QComboBox* c) {
+             c->setPlaceholderText(QStringLiteral("Choose"));
+             c->setCurrentIndex(-1);
+         })},
+        {"entries replaced", On<QComboBox>([](QComboBox* c) {
+             c->clear();
+             c->addItems({QStringLiteral("On"), QStringLiteral("Off")});
+             c->setCurrentIndex(1);
+         })},
+        {"disabled", [](QWidget* w) { w->setEnabled(false); }},
+        {"enabled, narrower",
+         [](QWidget* w) {
+             w->setEnabled(true);
+             w->resize(90, 22);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        twins.Apply(change.apply);
+        twins.ExpectSamePixels(window, QStringLiteral("combobox-picture"));
+        EXPECT_TRUE(twins.kept->HasPicture());
+    }
+    // One at a time has the focus: each against the other's look with the focus.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto shown = [&](const QWidget* w) {
+        testsupport::FlushPaints();
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .copy(QRect(w->mapTo(&window, QPoint()) * ratio, w->size() * ratio));
+    };
+    twins.kept->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
+    const QImage keptFocused = shown(twins.kept);
+    twins.plain->setFocus();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
+    testsupport::ExpectSameImage(keptFocused, shown(twins.plain),
+                                 QStringLiteral("combobox-focused"));
 }
 
 // Where it stands on no plain colour (in a frame, as in a memo), the scroll bar is kept only
