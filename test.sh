@@ -15,14 +15,14 @@ phase "Packages: installing what is missing" "a few minutes, only when some are 
 scripts/deps.sh --test
 jobs=$(nproc)
 
-phase "Build" "about 7 minutes on two quiet cores from scratch"
+phase "Build" "about 6 minutes on two quiet cores from scratch"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_WERROR=ON -DQX_BUILD_TESTS=ON \
     -DQX_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs" | show_progress
-phase "Tests: unit, widget, end-to-end, soak, package" "about 2 minutes on two cores"
+phase "Tests: unit, widget, end-to-end, soak, package" "about 3.5 minutes on two cores"
 # The resident-size soak (label "long", 60,000 events) runs by hand: see the README.
 ctest --test-dir build --output-on-failure -j"$jobs" -LE 'long|lint'
-phase "Naming check (clang-tidy over every source)" "about 5 minutes on two cores"
+phase "Naming check (clang-tidy over every source)" "about 6 minutes on two cores"
 ctest --test-dir build --output-on-failure -L lint
 
 # The sanitizer build: with clang it also holds the fuzz targets (one build instead of two);
@@ -36,10 +36,10 @@ else
     echo "clang++ is missing: the fuzz targets are skipped"
 fi
 phase "Sanitizer build (AddressSanitizer, UBSan, the fuzz targets)" \
-    "about 6 minutes on two cores from scratch"
+    "about 4.5 minutes on two cores from scratch"
 cmake -S . -B build-sanitize "${sanitize[@]}" >/dev/null
 cmake --build build-sanitize -j"$jobs" | show_progress
-phase "Sanitizer tests and soak" "about a minute on two cores"
+phase "Sanitizer tests and soak" "about 2 minutes on two cores"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
