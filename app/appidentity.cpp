@@ -3,6 +3,27 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+// The sizes of the program's icon files, and those a tool window's title bar shows (16 pixels,
+// and 32 for a screen of twice the density: X11 takes window icons in device pixels).
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kToolWindowIconSizes[] = {16, 32};
+
+template <size_t N> QIcon IconOfSizes(const int (&sizes)[N]) {
+    QIcon icon;
+    // With its size given, a file is only named here and decoded when a window asks for that
+    // size; without it, QIcon decodes every file at once to learn their sizes.
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png")
+                         .arg(size)
+                         .arg(QLatin1String(kApplicationId)),
+                     QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 void DescribeApplication() {
     // The name is also the X11 window class, which the desktop entry's StartupWMClass names.
     QCoreApplication::setApplicationName(QStringLiteral("qx-link-2-settings"));
@@ -11,14 +32,9 @@ void DescribeApplication() {
 }
 
 void SetApplicationIcon() {
-    constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-    QIcon icon;
-    // With its size given, a file is only named here and decoded when a window asks for that
-    // size; without it, QIcon decodes every file at once to learn their sizes.
-    for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png")
-                         .arg(size)
-                         .arg(QLatin1String(kApplicationId)),
-                     QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(IconOfSizes(kIconSizes));
+}
+
+QIcon ToolWindowIcon() {
+    return IconOfSizes(kToolWindowIconSizes);
 }
