@@ -1,8 +1,27 @@
 #include "app/appidentity.h"
 
 #include <QApplication>
+#include <vector>
 
 #include "app/sizedfilesicon.h"
+
+namespace {
+
+// The sizes of the program's icon files, and those a tool window's title bar shows (16 pixels,
+// and 32 for a screen of twice the density: X11 takes window icons in device pixels).
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kToolWindowIconSizes[] = {16, 32};
+
+template <size_t N> QIcon IconOfSizes(const int (&sizes)[N]) {
+    std::vector<SizedFile> files;
+    for (int size : sizes)
+        files.push_back({size, QStringLiteral(":/icons/%1x%1/apps/%2.png")
+                                   .arg(size)
+                                   .arg(QLatin1String(kApplicationId))});
+    return IconFromSizedFiles(std::move(files));
+}
+
+} // namespace
 
 void DescribeApplication() {
     // The name is also the X11 window class, which the desktop entry's StartupWMClass names.
@@ -12,11 +31,9 @@ void DescribeApplication() {
 }
 
 void SetApplicationIcon() {
-    constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-    std::vector<SizedFile> files;
-    for (int size : kIconSizes)
-        files.push_back({size, QStringLiteral(":/icons/%1x%1/apps/%2.png")
-                                   .arg(size)
-                                   .arg(QLatin1String(kApplicationId))});
-    QApplication::setWindowIcon(IconFromSizedFiles(std::move(files)));
+    QApplication::setWindowIcon(IconOfSizes(kIconSizes));
+}
+
+QIcon ToolWindowIcon() {
+    return IconOfSizes(kToolWindowIconSizes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 // The program's identity on the desktop.
 
 // The application id: the name of the desktop entry, the AppStream metainfo and the icon, and
@@ -12,3 +14,8 @@ void DescribeApplication();
 
 // The icon of every window of the program; once the application object exists.
 void SetApplicationIcon();
+
+// The icon of the small tool windows (the popups): only the sizes a window manager shows on such
+// a window. On X11 a window's icon goes to the window manager in every size it has, converted
+// when the window is made; the large ones would cost every popup's first showing.
+QIcon ToolWindowIcon();

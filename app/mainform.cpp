@@ -45,6 +45,11 @@ TMainForm::TMainForm(QWidget* parent) : tk::TForm(parent) {
         tk::Fire(m_onCreate, this);
 }
 
+void TMainForm::SetPopupIcon(const QIcon& icon) {
+    if (FBoardImage1 != nullptr)
+        FBoardImage1->SetPopupIcon(icon);
+}
+
 QString TMainForm::LoadLayout() {
     QFile file(QString::fromLatin1(kLayoutResource));
     if (!file.open(QIODevice::ReadOnly))

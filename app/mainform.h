@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -72,6 +73,9 @@ public:
 
     // The list of an option; null while the layout lacks it.
     tk::TComboBox* OptionBox(card::OptionId option) const;
+
+    // The window icon of the board's popups (small tool windows, see ToolWindowIcon).
+    void SetPopupIcon(const QIcon& icon);
 
     // The page's menus that features add entries to.
     enum class TPageMenu { File, Help };

@@ -6,7 +6,8 @@
 // benchmark reports the median and quartiles of its samples (median_ms, q1_ms, q3_ms).
 //
 // - BM_Hover: a hover on a circle whose popup is built, after an idle gap (what a user's hover
-//   is) or back to back, on boards of 9 (the card page) to 800 circles.
+//   is) or back to back, on boards of 9 (the card page) to 800 circles. On X11 the real pointer
+//   moves onto the circle and away (see Hand), from before the X server has the move.
 // - BM_FirstBuild: the first hover of a group on a freshly shown page: the popup is built,
 //   placed, shown and painted; on boards of 9 to 800 circles.
 // - BM_FirstPopupFresh: the same for the very first popup of the process; one sample per
@@ -15,6 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -22,42 +27,112 @@
 #include "app/mainform.h"
 #include "app/paintwatch.h"
 #include "bench/benchsupport.h"
+#include "bench/realpointer.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/popupform.h"
+#include "toolkit/cursor.h"
 
 namespace {
 
 const QString kHovered = QStringLiteral("ProtocolHighlight1");
 const QString kFirstBuilt = QStringLiteral("ClockHighlight");
 constexpr int kPageCircles = 9; // the card page's own
+// Where the mouse goes when it leaves a circle: this far inside a corner of the page.
+constexpr int kAwayInset = 3;
+
+// The window `widget` is in holds the keyboard focus: on X11 once the window manager has given
+// it (Qt's own QWidget::isActiveWindow already says so of a tool window while its parent is
+// active, before the window manager has acted).
+bool Focused(const QWidget* widget) {
+    return QGuiApplication::focusWindow() == widget->window()->windowHandle();
+}
 
 // The popup has become the active window and what that changes has painted: the circles'
 // look that says so, and whatever else the activation repaints.
 bool ActivationPainted(const TBoardHighlight* circle) {
-    const bool active = bench::WaitUntil([circle] { return circle->PopupActive(); });
+    const bool active = bench::WaitUntil([circle] {
+        return circle->PopupActive() && circle->Popup() != nullptr && Focused(circle->Popup());
+    });
     bench::Settle();
     return active;
+}
+
+// How a benchmark's mouse comes to a circle and leaves it. On X11 it is the real pointer, moved
+// through XTest: the X server sends the motion and crossing events a user's move sends, Qt
+// makes the enter and leave of them, and the window manager sees the user's input (the time
+// of the activation that follows, and where the focus goes back when the popup closes).
+// Elsewhere (Qt's offscreen platform has no pointer) the circle is told of the enter and leave.
+class Hand {
+public:
+    explicit Hand(TBoardHighlight* circle)
+        : m_circle(circle), m_onCircle(circle->mapToGlobal(circle->rect().center())),
+          m_realCursor([] { return QCursor::pos(); }) {}
+
+    bool Real() const { return m_pointer.Available(); }
+    void Enter() {
+        if (Real())
+            m_pointer.MoveTo(m_onCircle);
+        else
+            m_circle->Enter(false);
+    }
+    // To a corner of the page that is neither a circle nor under the popup.
+    void Leave() {
+        if (Real())
+            m_pointer.MoveTo(Away());
+        else
+            m_circle->Leave(false);
+    }
+
+private:
+    QPoint Away() const;
+
+    TBoardHighlight* m_circle;
+    QPoint m_onCircle;
+    bench::RealPointer m_pointer;
+    // With the real pointer the program looks at the real cursor, not the benchmarks' far one.
+    tk::ScopedCursorPos m_realCursor;
+};
+
+QPoint Hand::Away() const {
+    const QWidget* page = m_circle->window();
+    const QRect client = page->rect().adjusted(kAwayInset, kAwayInset, -kAwayInset, -kAwayInset);
+    const QList<TBoardHighlight*> circles = page->findChildren<TBoardHighlight*>();
+    const auto free = [&](const QPoint& local) {
+        const QPoint global = page->mapToGlobal(local);
+        const TPopupForm* popup = m_circle->Popup();
+        return (popup == nullptr || !popup->frameGeometry().contains(global)) &&
+               std::none_of(circles.begin(), circles.end(), [&](const TBoardHighlight* c) {
+                   return QRect(c->mapToGlobal(QPoint()), c->size()).contains(global);
+               });
+    };
+    for (const QPoint& corner :
+         {client.bottomLeft(), client.bottomRight(), client.topLeft(), client.topRight()})
+        if (free(corner))
+            return page->mapToGlobal(corner);
+    return page->mapToGlobal(client.bottomLeft());
 }
 
 // A hover: the mouse enters the circle, until the popup and the circle have painted and the
 // popup's activation has been painted too. Kept out of line so that a profiler can single it
 // out (callgrind --toggle-collect).
-[[gnu::noinline]] bool Hover(TBoardHighlight* circle, PaintWatch& watch) {
+[[gnu::noinline]] bool Hover(Hand& hand, TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
-    circle->Enter(false);
+    hand.Enter();
     return bench::WaitUntilPainted(watch) && ActivationPainted(circle);
 }
 
 // The mouse leaves the circle (not into the popup): the popup closes and the group goes dark.
-// The main window becomes the active one again, as a window manager makes it (Qt's offscreen
-// platform leaves no window active), and that is painted too.
-[[gnu::noinline]] bool Unhover(TBoardHighlight* circle, PaintWatch& watch) {
+// The main window becomes the active one again: on X11 the window manager gives it the focus
+// back; Qt's offscreen platform leaves no window active, so there the benchmark activates it.
+// That is painted too.
+[[gnu::noinline]] bool Unhover(Hand& hand, TBoardHighlight* circle, PaintWatch& watch) {
     watch.Reset();
-    circle->Leave(false);
+    hand.Leave();
     const bool painted = bench::WaitUntilPainted(watch);
     QWidget* page = circle->window();
-    page->activateWindow();
-    const bool active = bench::WaitUntil([page] { return page->isActiveWindow(); });
+    if (!hand.Real())
+        page->activateWindow();
+    const bool active = bench::WaitUntil([page] { return Focused(page); });
     bench::Settle();
     return painted && active;
 }
@@ -71,6 +146,17 @@ std::unique_ptr<TMainForm> ShownPageOrSkip(benchmark::State& state, int circles)
     return page;
 }
 
+// What went wrong in the hovers and leaves, for the benchmark's error; null when nothing did.
+const char* HoverFault(int unpainted, int inactive, const TBoardHighlight* circle) {
+    if (unpainted > 0)
+        return "a hover never painted the popup and the circle, or the popup's activation";
+    if (inactive > 0)
+        return "a leave never painted the circle dark or the page active again";
+    if (circle->Lit())
+        return "leaving did not close the popup";
+    return nullptr;
+}
+
 void BM_Hover(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     const std::chrono::milliseconds gap(state.range(1));
@@ -78,11 +164,11 @@ void BM_Hover(benchmark::State& state) {
     if (page == nullptr)
         return;
     auto* circle = page->findChild<TBoardHighlight*>(kHovered);
+    Hand hand(circle);
     PaintWatch circleWatch;
     circleWatch.Watch(circle);
-    circle->Enter(false); // builds the group's popup, not counted as a hover
-    if (!bench::WaitUntilPainted(circleWatch) || !ActivationPainted(circle) ||
-        circle->Popup() == nullptr) {
+    // The first hover builds the group's popup; it is not counted.
+    if (!Hover(hand, circle, circleWatch) || circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
     }
@@ -90,20 +176,19 @@ void BM_Hover(benchmark::State& state) {
     hoverWatch.Watch(circle);
     hoverWatch.Watch(circle->Popup());
     bench::Spread spread;
-    bool painted = Unhover(circle, circleWatch);
+    int unpainted = 0;
+    int inactive = Unhover(hand, circle, circleWatch) ? 0 : 1;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap);
         const double start = bench::ProcessCpuSeconds();
-        painted = Hover(circle, hoverWatch) && painted;
+        unpainted += Hover(hand, circle, hoverWatch) ? 0 : 1;
         const double spent = bench::ProcessCpuSeconds() - start;
         state.SetIterationTime(spent);
         spread.Add(spent);
-        painted = Unhover(circle, circleWatch) && painted;
+        inactive += Unhover(hand, circle, circleWatch) ? 0 : 1;
     }
-    if (!painted)
-        state.SkipWithError("a hover or leave never painted");
-    else if (circle->Lit())
-        state.SkipWithError("leaving did not close the popup");
+    if (const char* fault = HoverFault(unpainted, inactive, circle))
+        state.SkipWithError(fault);
     spread.Report(state);
 }
 BENCHMARK(BM_Hover)

@@ -1,6 +1,8 @@
 #include "toolkit/form.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -35,6 +37,11 @@ QMargins TForm::FrameMargins() const {
     if (!m_expectedFrame) {
         m_frameProbe = std::make_unique<QWindow>();
         m_frameProbe->setFlags(windowFlags());
+        // The probe is never shown: a one-pixel icon keeps Qt's X11 platform from converting
+        // and sending the program's icon (every size of it) for it.
+        QPixmap dot(1, 1);
+        dot.fill(Qt::transparent);
+        m_frameProbe->setIcon(QIcon(dot));
         m_expectedFrame = ExpectedFrameMargins(*m_frameProbe, m_frameKind);
     }
     return *m_expectedFrame;

@@ -42,6 +42,10 @@ public:
     void SetFirst(TBoardHighlight* value) { FFirst = value; }
     QMenuBar* Menu() const override { return FMenu; }
     void SetMenu(QMenuBar* value) { FMenu = value; }
+    // The popups are small tool windows: the icon they carry is built once by the program and
+    // handed to every popup, without the large sizes the program's other windows carry.
+    QIcon PopupIcon() const override { return FPopupIcon; }
+    void SetPopupIcon(const QIcon& value) { FPopupIcon = value; }
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
     bool Scale() const { return FScale; }
@@ -109,6 +113,7 @@ private:
     double FScaleFactor = 1.0;
     bool FScale = true;
     QMenuBar* FMenu = nullptr;
+    QIcon FPopupIcon;
     bool FCenterOnForm = true;
     bool FPositionSaved = false;
     TBoardHighlight* FFirst = nullptr;

@@ -230,6 +230,9 @@ void TOptionGroup::ShowPopup(TGroupMember* member) {
 void TOptionGroup::BuildPopup(TGroupMember* member) {
     QWidget* circle = member->Widget();
     FPopup = new TPopupForm(circle);
+    // Before the popup's native window exists, so that only this icon is ever sent for it.
+    if (FHost != nullptr && !FHost->PopupIcon().isNull())
+        FPopup->setWindowIcon(FHost->PopupIcon());
     FPopupOwner = member;
     FPinned = false;
     connect(FPopup, &TPopupForm::PreviousClicked, this, [this] { StepTo(-1); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -49,6 +50,8 @@ public:
     // ratio `ratio` (an image of the device size, carrying the ratio), null when the board does
     // not draw them opaque and unscaled there.
     virtual QImage PictureUnder(const QRect& area, double ratio) const = 0;
+    // The window icon of the popups its groups build; null for the application's.
+    virtual QIcon PopupIcon() const = 0;
 
 protected:
     ~TGroupHost() = default;

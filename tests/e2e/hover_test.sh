@@ -38,6 +38,15 @@ popup=$(visible_window "$TITLE")
     fail "the popup is not always on top"
 wait_until is_lit || fail "the hovered circle did not light (dim $dim, now $(ring))"
 cp "$shot" "$ARTIFACTS/hover-lit.png"
+# The popup, a small tool window, carries the small sizes of the program's icon only; the main
+# window the large ones too (the largest that reaches the window manager here is 128 pixels).
+icon_sizes() {
+    xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | xargs
+}
+[[ "$(icon_sizes "$popup")" == "16x16 32x32" ]] ||
+    fail "the popup's icon comes in the sizes '$(icon_sizes "$popup")', not 16 and 32 alone"
+[[ "$(icon_sizes "$MAIN_WIN")" == *128x128* ]] ||
+    fail "the main window's icon lacks its large sizes: '$(icon_sizes "$MAIN_WIN")'"
 
 # Leaving the circle, not into the popup, closes the popup and darkens the circle.
 xdotool mousemove "$away_x" "$away_y"

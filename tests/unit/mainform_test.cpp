@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/appidentity.h"
 #include "app/mainform.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/boardimage.h"
+#include "setupctrls/board/popupform.h"
 #include "setupctrls/supporter/helpform.h"
 #include "setupctrls/supporter/setupsupporter.h"
 #include "tests/unit/testsupport.h"
@@ -144,4 +146,29 @@ TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(app.HasOnIdle());
     app.SetMainForm(nullptr);
+}
+
+// The popups are small tool windows and carry only the small sizes of the program's icon (on X11
+// a window's icon is converted and sent in every size it has when the window is made); the
+// page keeps them all.
+TEST(MainForm, PopupsCarryOnlyTheSmallSizesOfTheIcon) {
+    SetApplicationIcon();
+    TMainForm form;
+    form.SetPopupIcon(ToolWindowIcon());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSet<const TPopupForm*> popups;
+    for (TBoardHighlight* circle : form.findChildren<TBoardHighlight*>()) {
+        circle->Enter(false);
+        if (const TPopupForm* popup = circle->Popup();
+            popup != nullptr && !popups.contains(popup)) {
+            popups.insert(popup);
+            EXPECT_EQ(popup->windowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}}))
+                << popup->windowTitle().toStdString();
+        }
+        circle->Leave(false);
+    }
+    EXPECT_GE(popups.size(), 4);
+    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    QApplication::setWindowIcon(QIcon());
 }
