@@ -23,6 +23,17 @@
 
 namespace {
 
+// A widget's area of its window as the screen shows it now, in device pixels (a grab would
+// render the window anew, in a picture format of its own).
+QImage Shown(QWidget& window, const QWidget* widget) {
+    testsupport::FlushPaints();
+    const qreal ratio = window.devicePixelRatioF();
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .copy(QRect(widget->mapTo(&window, QPoint()) * ratio, widget->size() * ratio));
+}
+
 // A widget that keeps its picture and a plain Qt widget set up alike, side by side in one
 // window: after every change, applied to both, the kept picture shows what the plain widget
 // draws, pixel for pixel.
@@ -35,17 +46,21 @@ template <class Kept, class Plain> struct Twins {
         change(plain);
     }
 
-    // The two widgets' areas of the window as the screen shows it now (a grab would render
-    // the window anew, in a picture format of its own).
+    // The two widgets' areas of the window as the screen shows it now.
     void ExpectSamePixels(QWidget& window, const QString& name) const {
-        testsupport::FlushPaints();
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        const QPoint keptAt = kept->mapTo(&window, QPoint());
-        const QPoint plainAt = plain->mapTo(&window, QPoint());
-        const qreal ratio = window.devicePixelRatioF();
-        testsupport::ExpectSameImage(shown.copy(QRect(keptAt * ratio, kept->size() * ratio)),
-                                     shown.copy(QRect(plainAt * ratio, plain->size() * ratio)),
-                                     name);
+        testsupport::ExpectSameImage(Shown(window, kept), Shown(window, plain), name);
+    }
+
+    // One at a time has the focus: the kept widget's look with the focus (as `look` takes it)
+    // against the plain widget's.
+    void ExpectSameWithFocus(const QString& name,
+                             const std::function<QImage(const QWidget*)>& look) {
+        kept->setFocus();
+        ASSERT_TRUE(testsupport::WaitFor([this] { return kept->hasFocus(); }));
+        const QImage keptFocused = look(kept);
+        plain->setFocus();
+        ASSERT_TRUE(testsupport::WaitFor([this] { return plain->hasFocus(); }));
+        testsupport::ExpectSameImage(keptFocused, look(plain), name);
     }
 };
 
@@ -101,23 +116,8 @@ TEST_F(PictureFixture, ButtonPictureShowsWhatAPushButtonDrawsThroughEveryChange)
         twins.ExpectSamePixels(window, QStringLiteral("button-picture"));
         EXPECT_TRUE(twins.kept->HasPicture());
     }
-    // One at a time has the focus: each against the other's look with the focus.
-    twins.kept->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
-    testsupport::FlushPaints();
-    const qreal ratio = window.devicePixelRatioF();
-    const auto deviceRect = [ratio](const QWidget* w) {
-        return QRect(w->pos() * ratio, w->size() * ratio);
-    };
-    const QImage keptFocused =
-        window.screen()->grabWindow(window.winId()).toImage().copy(deviceRect(twins.kept));
-    twins.plain->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
-    testsupport::FlushPaints();
-    testsupport::ExpectSameImage(
-        keptFocused,
-        window.screen()->grabWindow(window.winId()).toImage().copy(deviceRect(twins.plain)),
-        "button-focused");
+    twins.ExpectSameWithFocus(QStringLiteral("button-focused"),
+                              [&](const QWidget* w) { return Shown(window, w); });
 }
 
 // A label's picture stands on its panel's colour and follows its text, alignment, font and the
@@ -215,11 +215,7 @@ TEST_F(PictureFixture, MemoFramePictureShowsThePlainTextEditsFrame) {
     showAndPaint();
     const qreal ratio = window.devicePixelRatioF();
     const auto frame = [&](const QPlainTextEdit* m) {
-        testsupport::FlushPaints();
-        QImage shown = window.screen()
-                           ->grabWindow(window.winId())
-                           .toImage()
-                           .copy(QRect(m->pos() * ratio, m->size() * ratio));
+        QImage shown = Shown(window, m);
         QPainter blank(&shown);
         blank.fillRect(QRectF(QPointF(m->viewport()->geometry().topLeft()) * ratio,
                               QSizeF(m->viewport()->size()) * ratio),
@@ -247,17 +243,12 @@ TEST_F(PictureFixture, MemoFramePictureShowsThePlainTextEditsFrame) {
             EXPECT_TRUE(twins.kept->HasFramePicture());
         }
     }
-    // One at a time has the focus: each against the other's frame with the focus.
     for (QPlainTextEdit* m : {static_cast<QPlainTextEdit*>(twins.kept), twins.plain})
         m->setPlainText(QStringLiteral("Termination on"));
-    twins.kept->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
-    const QImage keptFocused = frame(twins.kept);
+    twins.ExpectSameWithFocus(QStringLiteral("memo-frame-focused"), [&](const QWidget* w) {
+        return frame(static_cast<const QPlainTextEdit*>(w));
+    });
     EXPECT_TRUE(twins.kept->HasFramePicture());
-    twins.plain->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
-    testsupport::ExpectSameImage(keptFocused, frame(twins.plain),
-                                 QStringLiteral("memo-frame-focused"));
 }
 
 // A drop-down list's picture stands on its panel and follows the chosen entry, the entries, the
@@ -300,22 +291,8 @@ TEST_F(PictureFixture, ComboBoxPictureShowsWhatAComboBoxDrawsOnItsPanel) {
         twins.ExpectSamePixels(window, QStringLiteral("combobox-picture"));
         EXPECT_TRUE(twins.kept->HasPicture());
     }
-    // One at a time has the focus: each against the other's look with the focus.
-    const qreal ratio = window.devicePixelRatioF();
-    const auto shown = [&](const QWidget* w) {
-        testsupport::FlushPaints();
-        return window.screen()
-            ->grabWindow(window.winId())
-            .toImage()
-            .copy(QRect(w->mapTo(&window, QPoint()) * ratio, w->size() * ratio));
-    };
-    twins.kept->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.kept->hasFocus(); }));
-    const QImage keptFocused = shown(twins.kept);
-    twins.plain->setFocus();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return twins.plain->hasFocus(); }));
-    testsupport::ExpectSameImage(keptFocused, shown(twins.plain),
-                                 QStringLiteral("combobox-focused"));
+    twins.ExpectSameWithFocus(QStringLiteral("combobox-focused"),
+                              [&](const QWidget* w) { return Shown(window, w); });
 }
 
 // Where it stands on no plain colour (in a frame, as in a memo), the scroll bar is kept only
