@@ -231,8 +231,8 @@ void TOptionGroup::BuildPopup(TGroupMember* member) {
     QWidget* circle = member->Widget();
     FPopup = new TPopupForm(circle);
     // Before the popup's native window exists, so that only this icon is ever sent for it.
-    if (FHost != nullptr && !FHost->PopupIcon().isNull())
-        FPopup->setWindowIcon(FHost->PopupIcon());
+    if (const QIcon icon = FHost != nullptr ? FHost->PopupIcon() : QIcon(); !icon.isNull())
+        FPopup->setWindowIcon(icon);
     FPopupOwner = member;
     FPinned = false;
     connect(FPopup, &TPopupForm::PreviousClicked, this, [this] { StepTo(-1); });
@@ -282,13 +282,18 @@ void TOptionGroup::PopupClosed() {
 // in their child order, so the members end above all other children in their previous order,
 // `from` just below them.
 void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
-    // From the second activation on the members are at the front already, in the order raising
-    // them would give again: the walk over the board's children is left out then.
-    const bool toFront = !AtFront(from);
-    from->ShowPopupActive(value, toFront);
-    if (FHost == nullptr)
+    if (FHost == nullptr) {
+        const QObject* parent = from->Widget()->parent();
+        from->ShowPopupActive(value,
+                              parent == nullptr || parent->children().last() != from->Widget());
         return;
-    for (TGroupMember* member : Members())
+    }
+    // From the second activation on the members are at the front already, in the order raising
+    // them would give again: then nothing is raised and the board's children are not walked.
+    const std::optional<QList<TGroupMember*>> atEnd = MembersAtEnd();
+    const bool toFront = !atEnd.has_value() || atEnd->front() != from;
+    from->ShowPopupActive(value, toFront);
+    for (TGroupMember* member : toFront ? Members() : *atEnd)
         if (member != from)
             member->ShowPopupActive(value, toFront);
 }
@@ -308,15 +313,6 @@ std::optional<QList<TGroupMember*>> TOptionGroup::MembersAtEnd() const {
         members.append(*member);
     }
     return members;
-}
-
-bool TOptionGroup::AtFront(TGroupMember* from) const {
-    if (FHost == nullptr) {
-        const QObject* parent = from->Widget()->parent();
-        return parent != nullptr && parent->children().last() == from->Widget();
-    }
-    const std::optional<QList<TGroupMember*>> atEnd = MembersAtEnd();
-    return atEnd.has_value() && atEnd->front() == from;
 }
 
 void TOptionGroup::BuildMenu(TGroupMember* maker, QMenuBar* bar) {

@@ -138,9 +138,6 @@ private:
     // The members in their order, when they are the last of the board image's children (as
     // they are once the group has come to the front); none otherwise.
     std::optional<QList<TGroupMember*>> MembersAtEnd() const;
-    // Whether the members already end their parent's children as bringing them to the front
-    // would leave them: `from` first, the others after it.
-    bool AtFront(TGroupMember* from) const;
     void ShowPopup(TGroupMember* member);
     void BuildPopup(TGroupMember* member);
     void Left(TGroupMember* member);
