@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sourced helpers: a private X server (Xvfb) with the openbox window manager.
 #   start_xsession [WIDTHxHEIGHT]   sets DISPLAY; stop_xsession ends both.
+#   start_xserver [WIDTHxHEIGHT]    the X server alone, no window manager.
 # OPENBOX_CONFIG, when set, names the configuration file openbox reads instead of its own.
 
-start_xsession() {
+start_xserver() {
     local size=${1:-1280x1024}
     local fd_file
     fd_file=$(mktemp)
@@ -19,11 +20,15 @@ start_xsession() {
     done
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
+}
+
+start_xsession() {
+    start_xserver "$@" || return 1
     openbox --sm-disable ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >/dev/null 2>&1 &
     OPENBOX_PID=$!
     # The window manager is up once it owns the screen's WM selection. Its first start on a
     # new machine can take seconds while fontconfig builds its cache.
-    n=0
+    local n=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         if ! kill -0 "$OPENBOX_PID" 2>/dev/null || ((n++ >= 6000)); then
             echo "openbox did not start" >&2

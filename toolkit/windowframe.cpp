@@ -2,18 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <xcb/xcb.h>
+
+#include "toolkit/xcbconnection.h"
 
 namespace tk {
 
@@ -22,21 +21,9 @@ namespace {
 // How long the window manager gets to answer; it usually takes a millisecond or two.
 constexpr int kAnswerMilliseconds = 500;
 
-template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The window manager announces the protocols it supports on the root window.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t protocol) {
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = InternAtom(connection, "_NET_SUPPORTED");
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
@@ -65,31 +52,24 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
                     static_cast<int>(v[3]));
 }
 
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // A tool window is typed a toolbar first, the type window managers give the small frame of a
 // floating toolbar; utility follows for those that do not know it, as Qt types tool windows.
 void SetWindowType(xcb_connection_t* connection, xcb_window_t window, TFrameKind kind) {
     if (kind != TFrameKind::Tool)
         return;
-    const xcb_atom_t types[] = {Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY"),
-                                Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    const xcb_atom_t types[] = {InternAtom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                InternAtom(connection, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                InternAtom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
-                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                        InternAtom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
                         std::size(types), types);
     xcb_flush(connection);
 }
 
 QMargins AskWindowManager(xcb_connection_t* connection, QWindow& probe, TFrameKind kind) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
     if (screen == nullptr || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
         !Supported(connection, screen->root, request))
         return {};
@@ -141,7 +121,7 @@ FrameChangeWatch::FrameChangeWatch(const QWindow& window, std::function<void()> 
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return;
-    m_extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    m_extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
     if (m_extents == XCB_ATOM_NONE)
         return;
     m_window = static_cast<uint32_t>(window.winId());

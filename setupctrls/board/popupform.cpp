@@ -223,6 +223,14 @@ bool TPopupForm::event(QEvent* event) {
     return tk::TForm::event(event);
 }
 
+// The popup becomes the active window when the window manager gives it the focus, not when it
+// asks for it: a popup the mouse only crossed is hidden before the window manager acts.
+bool TPopupForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (FActivationRequests.isRequest(eventType, message))
+        return true;
+    return tk::TForm::nativeEvent(eventType, message, result);
+}
+
 void TPopupForm::FollowPanelFocus() {
     const QWidget* focus = focusWidget();
     const bool focused = FPanel != nullptr && isActiveWindow() && focus != nullptr &&

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/activationrequest.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/message.h"
@@ -114,6 +115,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // Tells the group (ActiveChanged) and the activation handlers.
@@ -149,4 +151,5 @@ private:
     TCloseEvent FOnClose;
     tk::TNotifyEvent FOnActivate;
     tk::TNotifyEvent FOnDeactivate;
+    tk::ActivationRequestFilter FActivationRequests;
 };
