@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The performance goals, each measured as a user meets it and compared with its goal: one line
 # per goal with the figure (median and quartiles over the runs), the goal, the ratio to its
-# reference (the bare Qt window, the 9-circle board, or else the goal itself) and "met" or
-# "not met". Exits 1 when a goal is not met.
+# reference (the bare Qt window, the 9-circle board, the same hover on a plain Qt popup, or else
+# the goal itself) and "met" or "not met". Exits 1 when a goal is not met.
 #
 # Every figure is taken RUNS times, the programs interleaved so that a change in the machine's
 # load reaches all of them alike; times are CPU times (user + system of the whole process), so
@@ -60,6 +60,8 @@ round() {
     first_popup "$p.first"
     benchmark "$p.hover.gap" "$popups" 'BM_Hover/circles:9/gap_ms:50/' median_ms
     benchmark "$p.hover.b2b" "$popups" 'BM_Hover/circles:9/gap_ms:0/' median_ms
+    benchmark "$p.plain.gap" "$popups" 'BM_PlainHover/gap_ms:50/' median_ms
+    benchmark "$p.plain.b2b" "$popups" 'BM_PlainHover/gap_ms:0/' median_ms
     if [[ $p == offscreen ]]; then
         benchmark looks "$looks" BM_ShadeNineCirclesThreeLooks cpu_time
         for circles in 9 800; do
@@ -105,10 +107,15 @@ def line(title, figure, goal, ratio, reference, met):
     print(f"{title:<44} {figure:<34} goal {goal:<22} {ratio:6.2f}x {reference:<12} "
           f"{'met' if met else 'not met'}")
 
-def absolute(title, name, limit, unit="ms"):
+def absolute(title, name, limit, unit="ms", reference=None, label="goal"):
     m, q1, q3 = spread(name)
-    line(title, f"{m:.3f} {unit} [{q1:.3f}-{q3:.3f}]", f"<= {limit} {unit}", m / limit, "goal",
+    r = spread(reference)[0] if reference else limit
+    line(title, f"{m:.3f} {unit} [{q1:.3f}-{q3:.3f}]", f"<= {limit} {unit}", m / r, label,
          m <= limit)
+
+def hover(title, name, reference, limit):
+    absolute(title, name, limit, reference=reference,
+             label=f"plain {spread(reference)[0]:.3f}")
 
 def relative(title, name, reference, limit):
     m, q1, q3 = spread(name)
@@ -128,10 +135,11 @@ def cpu(title, name, reference, limit):
          m <= limit * r)
 
 absolute("the 27 looks of the nine circles", "looks", 0.06)
-absolute("hover after an idle gap, offscreen", "offscreen.hover.gap", 0.25)
-absolute("hover back to back, offscreen", "offscreen.hover.b2b", 0.25)
-absolute("hover after an idle gap, X11", "xvfb.hover.gap", 0.6)
-absolute("hover back to back, X11", "xvfb.hover.b2b", 0.6)
+# The hovers' ratio is to the same hover on a plain Qt popup (the figure after "plain").
+hover("hover after an idle gap, offscreen", "offscreen.hover.gap", "offscreen.plain.gap", 0.25)
+hover("hover back to back, offscreen", "offscreen.hover.b2b", "offscreen.plain.b2b", 0.25)
+hover("hover after an idle gap, X11", "xvfb.hover.gap", "xvfb.plain.gap", 0.6)
+hover("hover back to back, X11", "xvfb.hover.b2b", "xvfb.plain.b2b", 0.6)
 relative("hover at 800 circles, offscreen", "circles.hover.800", "circles.hover.9", 1.2)
 relative("first popup at 800 circles, offscreen", "circles.build.800", "circles.build.9", 1.2)
 absolute("first popup in a fresh program, offscreen", "offscreen.first", 3)

@@ -8,6 +8,7 @@
 // - BM_Hover: a hover on a circle whose popup is built, after an idle gap (what a user's hover
 //   is) or back to back, on boards of 9 (the card page) to 800 circles. On X11 the real pointer
 //   moves onto the circle and away (see Hand), from before the X server has the move.
+// - BM_PlainHover: the yardstick of BM_Hover, the same hovers on a plain Qt page and popup.
 // - BM_FirstBuild: the first hover of a group on a freshly shown page: the popup is built,
 //   placed, shown and painted; on boards of 9 to 800 circles.
 // - BM_FirstPopupFresh: the same for the very first popup of the process; one sample per
@@ -18,15 +19,19 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "app/mainform.h"
 #include "app/paintwatch.h"
 #include "bench/benchsupport.h"
+#include "bench/plainpopup.h"
 #include "bench/realpointer.h"
 #include "setupctrls/board/boardhighlight.h"
 #include "setupctrls/board/popupform.h"
@@ -49,7 +54,7 @@ bool Focused(const QWidget* widget) {
 
 // The popup has become the active window and what that changes has painted: the circles'
 // look that says so, and whatever else the activation repaints.
-bool ActivationPainted(const TBoardHighlight* circle) {
+template <typename Circle> bool ActivationPainted(const Circle* circle) {
     const bool active = bench::WaitUntil([circle] {
         return circle->PopupActive() && circle->Popup() != nullptr && Focused(circle->Popup());
     });
@@ -64,29 +69,41 @@ bool ActivationPainted(const TBoardHighlight* circle) {
 // Elsewhere (Qt's offscreen platform has no pointer) the circle is told of the enter and leave.
 class Hand {
 public:
-    explicit Hand(TBoardHighlight* circle)
-        : m_circle(circle), m_onCircle(circle->mapToGlobal(circle->rect().center())),
+    // `touch` tells the circle of the mouse's coming (true) and going; `popup` gives its popup.
+    Hand(QWidget* circle, std::function<void(bool)> touch, std::function<const QWidget*()> popup)
+        : m_circle(circle), m_touch(std::move(touch)), m_popup(std::move(popup)),
+          m_onCircle(circle->mapToGlobal(circle->rect().center())),
           m_realCursor([] { return QCursor::pos(); }) {}
+    explicit Hand(TBoardHighlight* circle)
+        : Hand(
+              circle, [circle](bool in) { in ? circle->Enter(false) : circle->Leave(false); },
+              [circle] { return circle->Popup(); }) {}
+    explicit Hand(bench::PlainCircle* circle)
+        : Hand(
+              circle, [circle](bool in) { in ? circle->Enter() : circle->Leave(); },
+              [circle] { return circle->Popup(); }) {}
 
     bool Real() const { return m_pointer.Available(); }
     void Enter() {
         if (Real())
             m_pointer.MoveTo(m_onCircle);
         else
-            m_circle->Enter(false);
+            m_touch(true);
     }
     // To a corner of the page that is neither a circle nor under the popup.
     void Leave() {
         if (Real())
             m_pointer.MoveTo(Away());
         else
-            m_circle->Leave(false);
+            m_touch(false);
     }
 
 private:
     QPoint Away() const;
 
-    TBoardHighlight* m_circle;
+    QWidget* m_circle;
+    std::function<void(bool)> m_touch;
+    std::function<const QWidget*()> m_popup;
     QPoint m_onCircle;
     bench::RealPointer m_pointer;
     // With the real pointer the program looks at the real cursor, not the benchmarks' far one.
@@ -96,12 +113,14 @@ private:
 QPoint Hand::Away() const {
     const QWidget* page = m_circle->window();
     const QRect client = page->rect().adjusted(kAwayInset, kAwayInset, -kAwayInset, -kAwayInset);
-    const QList<TBoardHighlight*> circles = page->findChildren<TBoardHighlight*>();
+    QList<const QWidget*> circles{m_circle};
+    for (const TBoardHighlight* circle : page->findChildren<TBoardHighlight*>())
+        circles.append(circle);
     const auto free = [&](const QPoint& local) {
         const QPoint global = page->mapToGlobal(local);
-        const TPopupForm* popup = m_circle->Popup();
+        const QWidget* popup = m_popup();
         return (popup == nullptr || !popup->frameGeometry().contains(global)) &&
-               std::none_of(circles.begin(), circles.end(), [&](const TBoardHighlight* c) {
+               std::none_of(circles.begin(), circles.end(), [&](const QWidget* c) {
                    return QRect(c->mapToGlobal(QPoint()), c->size()).contains(global);
                });
     };
@@ -115,7 +134,8 @@ QPoint Hand::Away() const {
 // A hover: the mouse enters the circle, until the popup and the circle have painted and the
 // popup's activation has been painted too. Kept out of line so that a profiler can single it
 // out (callgrind --toggle-collect).
-[[gnu::noinline]] bool Hover(Hand& hand, TBoardHighlight* circle, PaintWatch& watch) {
+template <typename Circle>
+[[gnu::noinline]] bool Hover(Hand& hand, Circle* circle, PaintWatch& watch) {
     watch.Reset();
     hand.Enter();
     return bench::WaitUntilPainted(watch) && ActivationPainted(circle);
@@ -125,7 +145,7 @@ QPoint Hand::Away() const {
 // The main window becomes the active one again: on X11 the window manager gives it the focus
 // back; Qt's offscreen platform leaves no window active, so there the benchmark activates it.
 // That is painted too.
-[[gnu::noinline]] bool Unhover(Hand& hand, TBoardHighlight* circle, PaintWatch& watch) {
+[[gnu::noinline]] bool Unhover(Hand& hand, QWidget* circle, PaintWatch& watch) {
     watch.Reset();
     hand.Leave();
     const bool painted = bench::WaitUntilPainted(watch);
@@ -147,7 +167,8 @@ std::unique_ptr<TMainForm> ShownPageOrSkip(benchmark::State& state, int circles)
 }
 
 // What went wrong in the hovers and leaves, for the benchmark's error; null when nothing did.
-const char* HoverFault(int unpainted, int inactive, const TBoardHighlight* circle) {
+template <typename Circle>
+const char* HoverFault(int unpainted, int inactive, const Circle* circle) {
     if (unpainted > 0)
         return "a hover never painted the popup and the circle, or the popup's activation";
     if (inactive > 0)
@@ -157,17 +178,13 @@ const char* HoverFault(int unpainted, int inactive, const TBoardHighlight* circl
     return nullptr;
 }
 
-void BM_Hover(benchmark::State& state) {
-    const int circles = static_cast<int>(state.range(0));
-    const std::chrono::milliseconds gap(state.range(1));
-    const std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
-    if (page == nullptr)
-        return;
-    auto* circle = page->findChild<TBoardHighlight*>(kHovered);
+// The hovers of a benchmark on `circle`, each after an idle gap of `gap`: the first, which
+// builds the popup, is not counted.
+template <typename Circle>
+void TimeHovers(benchmark::State& state, Circle* circle, std::chrono::milliseconds gap) {
     Hand hand(circle);
     PaintWatch circleWatch;
     circleWatch.Watch(circle);
-    // The first hover builds the group's popup; it is not counted.
     if (!Hover(hand, circle, circleWatch) || circle->Popup() == nullptr) {
         state.SkipWithError("no popup was built");
         return;
@@ -191,9 +208,35 @@ void BM_Hover(benchmark::State& state) {
         state.SkipWithError(fault);
     spread.Report(state);
 }
+
+void BM_Hover(benchmark::State& state) {
+    const std::unique_ptr<TMainForm> page =
+        ShownPageOrSkip(state, static_cast<int>(state.range(0)));
+    if (page != nullptr)
+        TimeHovers(state, page->findChild<TBoardHighlight*>(kHovered),
+                   std::chrono::milliseconds(state.range(1)));
+}
 BENCHMARK(BM_Hover)
     ->ArgNames({"circles", "gap_ms"})
     ->ArgsProduct({{9, 100, 400, 800}, {0, 50}})
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The yardstick: the same hovers on a plain Qt page and popup (bench/plainpopup.h).
+void BM_PlainHover(benchmark::State& state) {
+    bench::PlainCircle* circle = nullptr;
+    const std::unique_ptr<QMainWindow> page = bench::ShownPlainPage(circle);
+    if (page == nullptr) {
+        state.SkipWithError("the plain page never painted");
+        return;
+    }
+    TimeHovers(state, circle, std::chrono::milliseconds(state.range(0)));
+}
+BENCHMARK(BM_PlainHover)
+    ->ArgName("gap_ms")
+    ->Arg(0)
+    ->Arg(50)
     ->Iterations(40)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
