@@ -62,6 +62,7 @@ round() {
     benchmark "$p.hover.b2b" "$popups" 'BM_Hover/circles:9/gap_ms:0/' median_ms
     benchmark "$p.plain.gap" "$popups" 'BM_PlainHover/gap_ms:50/' median_ms
     benchmark "$p.plain.b2b" "$popups" 'BM_PlainHover/gap_ms:0/' median_ms
+    benchmark "$p.plain.first" "$popups" 'BM_PlainFirstPopupFresh' median_ms
     if [[ $p == offscreen ]]; then
         benchmark looks "$looks" BM_ShadeNineCirclesThreeLooks cpu_time
         for circles in 9 800; do
@@ -113,7 +114,7 @@ def absolute(title, name, limit, unit="ms", reference=None, label="goal"):
     line(title, f"{m:.3f} {unit} [{q1:.3f}-{q3:.3f}]", f"<= {limit} {unit}", m / r, label,
          m <= limit)
 
-def hover(title, name, reference, limit):
+def against_plain(title, name, reference, limit):
     absolute(title, name, limit, reference=reference,
              label=f"plain {spread(reference)[0]:.3f}")
 
@@ -135,15 +136,17 @@ def cpu(title, name, reference, limit):
          m <= limit * r)
 
 absolute("the 27 looks of the nine circles", "looks", 0.06)
-# The hovers' ratio is to the same hover on a plain Qt popup (the figure after "plain").
-hover("hover after an idle gap, offscreen", "offscreen.hover.gap", "offscreen.plain.gap", 0.25)
-hover("hover back to back, offscreen", "offscreen.hover.b2b", "offscreen.plain.b2b", 0.25)
-hover("hover after an idle gap, X11", "xvfb.hover.gap", "xvfb.plain.gap", 0.6)
-hover("hover back to back, X11", "xvfb.hover.b2b", "xvfb.plain.b2b", 0.6)
+# The popups' ratio is to the same on a plain Qt popup (the figure after "plain").
+against_plain("hover after an idle gap, offscreen", "offscreen.hover.gap", "offscreen.plain.gap",
+              0.25)
+against_plain("hover back to back, offscreen", "offscreen.hover.b2b", "offscreen.plain.b2b", 0.25)
+against_plain("hover after an idle gap, X11", "xvfb.hover.gap", "xvfb.plain.gap", 0.6)
+against_plain("hover back to back, X11", "xvfb.hover.b2b", "xvfb.plain.b2b", 0.6)
 relative("hover at 800 circles, offscreen", "circles.hover.800", "circles.hover.9", 1.2)
 relative("first popup at 800 circles, offscreen", "circles.build.800", "circles.build.9", 1.2)
-absolute("first popup in a fresh program, offscreen", "offscreen.first", 3)
-absolute("first popup in a fresh program, X11", "xvfb.first", 6)
+against_plain("first popup in a fresh program, offscreen", "offscreen.first",
+              "offscreen.plain.first", 3)
+against_plain("first popup in a fresh program, X11", "xvfb.first", "xvfb.plain.first", 6)
 for p, name in (("offscreen", "offscreen"), ("xvfb", "X11")):
     cpu(f"start-up CPU, {name}", f"{p}.program.cpu", f"{p}.bare.cpu", 1.05)
     memory(f"resident memory after start, {name}", f"{p}.program.rss", f"{p}.bare.rss", 4)

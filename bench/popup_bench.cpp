@@ -12,7 +12,8 @@
 // - BM_FirstBuild: the first hover of a group on a freshly shown page: the popup is built,
 //   placed, shown and painted; on boards of 9 to 800 circles.
 // - BM_FirstPopupFresh: the same for the very first popup of the process; one sample per
-//   process, so run it alone (--benchmark_filter) in a fresh process.
+//   process, so run it alone (--benchmark_filter) in a fresh process. BM_PlainFirstPopupFresh:
+//   its yardstick on the plain Qt page.
 
 #include <benchmark/benchmark.h>
 
@@ -241,14 +242,21 @@ BENCHMARK(BM_PlainHover)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The first hover of a group on a page shown anew: returns its CPU time, or a negative value
-// when the popup was not shown and painted. Kept out of line for a profiler.
-[[gnu::noinline]] double FirstPopup(TMainForm& page) {
-    auto* circle = page.findChild<TBoardHighlight*>(kFirstBuilt);
+// The mouse comes to a circle, told directly: a first popup is timed from the enter itself.
+void Touch(TBoardHighlight* circle) {
+    circle->Enter(false);
+}
+void Touch(bench::PlainCircle* circle) {
+    circle->Enter();
+}
+
+// The first hover of `circle` (its popup not yet built): returns its CPU time, or a negative
+// value when the popup was not shown and painted. Kept out of line for a profiler.
+template <typename Circle> [[gnu::noinline]] double FirstPopup(Circle* circle) {
     PaintWatch watch;
     watch.Watch(circle);
     const double start = bench::ProcessCpuSeconds();
-    circle->Enter(false);
+    Touch(circle);
     // The popup exists only now; its paint comes from the event loop.
     if (circle->Popup() == nullptr)
         return -1.0;
@@ -258,10 +266,11 @@ BENCHMARK(BM_PlainHover)
     return painted && circle->Popup()->isVisible() ? spent : -1.0;
 }
 
-// Times the first hover of a group on `page` as one sample; false, the benchmark told, when the
-// popup was not shown and painted.
-bool TimeFirstPopup(benchmark::State& state, TMainForm& page, bench::Spread& spread) {
-    const double spent = FirstPopup(page);
+// Times the first hover of `circle` as one sample; false, the benchmark told, when the popup
+// was not shown and painted.
+template <typename Circle>
+bool TimeFirstPopup(benchmark::State& state, Circle* circle, bench::Spread& spread) {
+    const double spent = FirstPopup(circle);
     if (spent < 0) {
         state.SkipWithError("no popup was shown and painted");
         return false;
@@ -271,12 +280,17 @@ bool TimeFirstPopup(benchmark::State& state, TMainForm& page, bench::Spread& spr
     return true;
 }
 
+// The circle whose first hover the first-popup benchmarks time.
+TBoardHighlight* FirstBuilt(const TMainForm& page) {
+    return page.findChild<TBoardHighlight*>(kFirstBuilt);
+}
+
 void BM_FirstBuild(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
     bench::Spread spread;
     for (auto _ : state) {
         std::unique_ptr<TMainForm> page = ShownPageOrSkip(state, circles);
-        if (page == nullptr || !TimeFirstPopup(state, *page, spread))
+        if (page == nullptr || !TimeFirstPopup(state, FirstBuilt(*page), spread))
             break;
         page.reset();
         QCoreApplication::processEvents();
@@ -299,10 +313,26 @@ void BM_FirstPopupFresh(benchmark::State& state) {
         return;
     bench::Spread spread;
     for (auto _ : state)
-        if (!TimeFirstPopup(state, *page, spread))
+        if (!TimeFirstPopup(state, FirstBuilt(*page), spread))
             break;
     spread.Report(state);
 }
 BENCHMARK(BM_FirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The yardstick: the first popup of a fresh process on the plain Qt page.
+void BM_PlainFirstPopupFresh(benchmark::State& state) {
+    bench::PlainCircle* circle = nullptr;
+    const std::unique_ptr<QMainWindow> page = bench::ShownPlainPage(circle);
+    if (page == nullptr) {
+        state.SkipWithError("the plain page never painted");
+        return;
+    }
+    bench::Spread spread;
+    for (auto _ : state)
+        if (!TimeFirstPopup(state, circle, spread))
+            break;
+    spread.Report(state);
+}
+BENCHMARK(BM_PlainFirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
