@@ -167,6 +167,15 @@ std::unique_ptr<TMainForm> ShownPageOrSkip(benchmark::State& state, int circles)
     return page;
 }
 
+// The plain Qt page the yardsticks start from, with its circle; null, the benchmark told, when
+// it never painted.
+std::unique_ptr<QMainWindow> PlainPageOrSkip(benchmark::State& state, bench::PlainCircle*& circle) {
+    std::unique_ptr<QMainWindow> page = bench::ShownPlainPage(circle);
+    if (page == nullptr)
+        state.SkipWithError("the plain page never painted");
+    return page;
+}
+
 // What went wrong in the hovers and leaves, for the benchmark's error; null when nothing did.
 template <typename Circle>
 const char* HoverFault(int unpainted, int inactive, const Circle* circle) {
@@ -227,11 +236,9 @@ BENCHMARK(BM_Hover)
 // The yardstick: the same hovers on a plain Qt page and popup (bench/plainpopup.h).
 void BM_PlainHover(benchmark::State& state) {
     bench::PlainCircle* circle = nullptr;
-    const std::unique_ptr<QMainWindow> page = bench::ShownPlainPage(circle);
-    if (page == nullptr) {
-        state.SkipWithError("the plain page never painted");
+    const std::unique_ptr<QMainWindow> page = PlainPageOrSkip(state, circle);
+    if (page == nullptr)
         return;
-    }
     TimeHovers(state, circle, std::chrono::milliseconds(state.range(0)));
 }
 BENCHMARK(BM_PlainHover)
@@ -322,11 +329,9 @@ BENCHMARK(BM_FirstPopupFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 // The yardstick: the first popup of a fresh process on the plain Qt page.
 void BM_PlainFirstPopupFresh(benchmark::State& state) {
     bench::PlainCircle* circle = nullptr;
-    const std::unique_ptr<QMainWindow> page = bench::ShownPlainPage(circle);
-    if (page == nullptr) {
-        state.SkipWithError("the plain page never painted");
+    const std::unique_ptr<QMainWindow> page = PlainPageOrSkip(state, circle);
+    if (page == nullptr)
         return;
-    }
     bench::Spread spread;
     for (auto _ : state)
         if (!TimeFirstPopup(state, circle, spread))
