@@ -181,6 +181,50 @@ TEST(LayoutParser, ReadsValuesAndReportsSyntaxErrorsWithTheirLine) {
     }
 }
 
+// Names are ASCII identifiers; the separators may have ASCII white space around them, and
+// nothing may follow a header's brace.
+TEST(LayoutParser, ScansHeadersAndPropertiesByTheirShape) {
+    const struct {
+        const char* header;
+        const char* property;
+        const char* error; // empty when the layout reads
+    } cases[] = {
+        {"Root: T {", "A = 1", ""},
+        {"Root:T{", "A=1", ""},
+        {"_r9 \t:\v T_2\f{", "_a9\t=\t1", ""},
+        {"Root : T {", "A = {a_1, _b}", ""},
+        {"9Root: T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: : T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T { x", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"R\u00e9: T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T\u00a0{", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T {", "A 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "A =", "line 2: expected 'Property = value'"},
+        {"Root: T {", "= 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "\u00c4 = 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "A = b c", "line 2: unreadable value 'b c'"},
+        {"Root: T {", "A = b\u00e9", "line 2: unreadable value 'b\u00e9'"},
+        {"Root: T {", "A = {a, 1b}", "line 2: malformed set member '1b'"},
+    };
+    for (const auto& c : cases) {
+        const QString header = QString::fromUtf8(c.header);
+        const QString text =
+            header + QStringLiteral("\n") + QString::fromUtf8(c.property) + QStringLiteral("\n}\n");
+        const tk::LayoutParseResult r = tk::ParseLayout(text);
+        EXPECT_EQ(r.error.toStdString(), c.error) << c.header << " / " << c.property;
+    }
+    const tk::LayoutParseResult spaced =
+        tk::ParseLayout(QStringLiteral("_r9 \t:\v T_2\f{\n_a9\t=\t _b7\n}\n"));
+    ASSERT_TRUE(spaced.ok()) << spaced.error.toStdString();
+    EXPECT_EQ(spaced.root.name, QStringLiteral("_r9"));
+    EXPECT_EQ(spaced.root.className, QStringLiteral("T_2"));
+    ASSERT_EQ(spaced.root.properties.size(), 1);
+    EXPECT_EQ(spaced.root.properties[0].name, QStringLiteral("_a9"));
+    EXPECT_EQ(std::get<tk::LayoutIdentifier>(spaced.root.properties[0].value).name,
+              QStringLiteral("_b7"));
+}
+
 TEST(Label, StaysSizedToItsCaptionWhenItsFontChanges) {
     QWidget parent;
     auto* label = new tk::TLabel(&parent);
