@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "setupctrls/board/boardimage.h"
 #include "toolkit/combobox.h"
@@ -223,6 +225,30 @@ TEST(LayoutParser, ScansHeadersAndPropertiesByTheirShape) {
     EXPECT_EQ(spaced.root.properties[0].name, QStringLiteral("_a9"));
     EXPECT_EQ(std::get<tk::LayoutIdentifier>(spaced.root.properties[0].value).name,
               QStringLiteral("_b7"));
+}
+
+// A box makes its drop-down list (a popup window with a list view) only when the list first
+// opens; its rows then have the box's item height, and follow a change of it.
+TEST(ComboBox, MakesItsListOnTheFirstOpeningWithRowsAtTheItemHeight) {
+    QWidget window;
+    auto* box = new tk::TComboBox(&window);
+    box->setGeometry(10, 10, 96, 21);
+    box->SetItems({QStringLiteral("X1"), QStringLiteral("X4")});
+    box->SetItemHeight(13);
+    box->SetItemIndex(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->repaint();
+    EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
+
+    box->showPopup();
+    auto* list = box->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->sizeHintForRow(0), 13);
+    box->hidePopup();
+    box->SetItemHeight(20);
+    EXPECT_EQ(list->sizeHintForRow(1), 20);
 }
 
 TEST(Label, StaysSizedToItsCaptionWhenItsFontChanges) {
