@@ -16,10 +16,16 @@ constexpr const char* kCataloguePrefix = "qx-link-2-settings_";
 QStringList ProgramTranslations::Shipped() {
     QStringList languages;
     const QString prefix = QLatin1String(kCataloguePrefix);
-    const QStringList files = QDir(QLatin1String(kCatalogueFolder))
-                                  .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        languages << file.mid(prefix.size()).chopped(3);
+    const QLatin1String suffix(".qm");
+    // Compared by hand rather than with a name filter, which would bring in the regular
+    // expression engine at start for this one listing (matched without regard to case, as
+    // the filter did).
+    const QStringList files = QDir(QLatin1String(kCatalogueFolder)).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (file.startsWith(prefix, Qt::CaseInsensitive) &&
+            file.endsWith(suffix, Qt::CaseInsensitive))
+            languages << file.mid(prefix.size()).chopped(suffix.size());
+    }
     return languages;
 }
 

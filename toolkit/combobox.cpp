@@ -32,7 +32,7 @@ TComboBox::TComboBox(QWidget* parent)
       m_picture(
           *this,
           [this] {
-              if (underMouse() || view()->isVisible() || isEditable())
+              if (underMouse() || ListShown() || isEditable())
                   return std::optional<QVariantList>();
               const QStyleOptionComboBox option = PaintOption();
               return std::optional<QVariantList>(QVariantList{
@@ -47,8 +47,21 @@ TComboBox::TComboBox(QWidget* parent)
               style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
               style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
           }) {
-    setItemDelegate(new ItemHeightDelegate(this, this));
     connect(this, &QComboBox::activated, this, [this](int) { Fire(m_onChange, this); });
+}
+
+void TComboBox::showPopup() {
+    // QComboBox makes its list (a popup window with a list view and its scroll bars) the first
+    // time it is asked for it: a box whose list never opens does without.
+    if (!m_listMade) {
+        setItemDelegate(new ItemHeightDelegate(this, this));
+        m_listMade = true;
+    }
+    QComboBox::showPopup();
+}
+
+bool TComboBox::ListShown() const {
+    return m_listMade && view()->isVisible();
 }
 
 QStyleOptionComboBox TComboBox::PaintOption() const {
@@ -89,7 +102,8 @@ void TComboBox::SetItemHeight(int value) {
     if (value == m_itemHeight || value <= 0)
         return;
     m_itemHeight = value;
-    view()->doItemsLayout();
+    if (m_listMade)
+        view()->doItemsLayout();
 }
 
 void TComboBox::SetStyle(TComboBoxStyle value) {

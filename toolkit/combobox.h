@@ -39,14 +39,21 @@ public:
     // Whether a picture is kept (for tests).
     bool HasPicture() const { return m_picture.Kept(); }
 
+    // Opens the drop-down list, its rows at the item height. The list is made on its first
+    // opening.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The style option as QComboBox paints it, its placeholder text in place of no entry.
     QStyleOptionComboBox PaintOption() const;
+    // Whether the drop-down list is open.
+    bool ListShown() const;
 
     int m_itemHeight = 16;
+    bool m_listMade = false; // the list and its row delegate, made on the first opening
     TNotifyEvent m_onChange;
     TWidgetPicture m_picture;
 };

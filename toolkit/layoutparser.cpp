@@ -1,10 +1,68 @@
 #include "toolkit/layoutparser.h"
 
-#include <QRegularExpression>
-
 namespace tk {
 
 namespace {
+
+// Layout text is read without regular expressions: the few shapes a line can take are scanned
+// by hand, which keeps the pattern engine out of the program's start.
+
+bool isIdentifierStart(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+}
+
+bool isIdentifierPart(QChar c) {
+    return isIdentifierStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// ASCII white space: space, tab, line feed, vertical tab, form feed, carriage return.
+bool isAsciiSpace(QChar c) {
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+// A cursor over one line.
+class LineScanner {
+public:
+    explicit LineScanner(const QString& text) : m_text(text) {}
+
+    // The identifier ([A-Za-z_][A-Za-z0-9_]*) at the cursor, moving past it; empty when the
+    // cursor is not at one.
+    QString identifier() {
+        const qsizetype start = m_pos;
+        if (m_pos < m_text.size() && isIdentifierStart(m_text[m_pos])) {
+            ++m_pos;
+            while (m_pos < m_text.size() && isIdentifierPart(m_text[m_pos]))
+                ++m_pos;
+        }
+        return m_text.mid(start, m_pos - start);
+    }
+
+    void skipSpace() {
+        while (m_pos < m_text.size() && isAsciiSpace(m_text[m_pos]))
+            ++m_pos;
+    }
+
+    // Moves past `c` when the cursor is at it.
+    bool take(QChar c) {
+        if (m_pos >= m_text.size() || m_text[m_pos] != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    bool atEnd() const { return m_pos == m_text.size(); }
+    QString rest() const { return m_text.mid(m_pos); }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
+bool isIdentifier(const QString& text) {
+    LineScanner scanner(text);
+    return !scanner.identifier().isEmpty() && scanner.atEnd();
+}
 
 class Parser {
 public:
@@ -45,13 +103,17 @@ private:
     }
 
     bool parseComponent(const QString& header, LayoutNode& node) {
-        static const QRegularExpression pattern(
-            QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s*:\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\{$"));
-        const QRegularExpressionMatch m = pattern.match(header);
-        if (!m.hasMatch())
+        // Name: Class {
+        LineScanner scanner(header);
+        node.name = scanner.identifier();
+        scanner.skipSpace();
+        const bool colon = scanner.take(QLatin1Char(':'));
+        scanner.skipSpace();
+        node.className = scanner.identifier();
+        scanner.skipSpace();
+        if (node.name.isEmpty() || !colon || node.className.isEmpty() ||
+            !scanner.take(QLatin1Char('{')) || !scanner.atEnd())
             return error(QStringLiteral("expected 'Name: Class {'"));
-        node.name = m.captured(1);
-        node.className = m.captured(2);
         node.line = m_index;
         QString line;
         while (nextLine(line)) {
@@ -70,15 +132,17 @@ private:
     }
 
     bool parseProperty(const QString& line, LayoutNode& node) {
-        static const QRegularExpression pattern(
-            QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*(.+)$"));
-        const QRegularExpressionMatch m = pattern.match(line);
-        if (!m.hasMatch())
-            return error(QStringLiteral("expected 'Property = value'"));
+        // Property = value
+        LineScanner scanner(line);
         LayoutProperty property;
-        property.name = m.captured(1);
+        property.name = scanner.identifier();
+        scanner.skipSpace();
+        const bool equals = scanner.take(QLatin1Char('='));
+        scanner.skipSpace();
+        if (property.name.isEmpty() || !equals || scanner.atEnd())
+            return error(QStringLiteral("expected 'Property = value'"));
         property.line = m_index;
-        const QString text = m.captured(2).trimmed();
+        const QString text = scanner.rest().trimmed();
         if (text == QLatin1String("[")) {
             QStringList list;
             if (!parseListLines(list))
@@ -108,7 +172,6 @@ private:
     }
 
     bool parseValue(const QString& text, LayoutValue& value) {
-        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (text.startsWith(QLatin1Char('"'))) {
             QString s;
             int end = 0;
@@ -123,7 +186,7 @@ private:
             if (!inner.isEmpty()) {
                 for (const QString& part : inner.split(QLatin1Char(','))) {
                     const QString name = part.trimmed();
-                    if (!identifier.match(name).hasMatch())
+                    if (!isIdentifier(name))
                         return error(QStringLiteral("malformed set member '%1'").arg(name));
                     set.names.append(name);
                 }
@@ -154,7 +217,7 @@ private:
             value = list;
             return true;
         }
-        if (identifier.match(text).hasMatch()) {
+        if (isIdentifier(text)) {
             value = LayoutIdentifier{text};
             return true;
         }

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -20,6 +18,7 @@
 #include "app/mainform.h"
 #include "app/sheet/sheetdocument.h"
 #include "app/sheet/sheetguidance.h"
+#include "app/sheet/sheetprinting.h"
 
 namespace {
 
@@ -225,12 +224,10 @@ void TConfigurationSheetForm::AskAndSavePdf() {
 }
 
 void TConfigurationSheetForm::Print() {
-    QPrinter printer;
-    printer.setPageSize(sheet::DefaultPageSize());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!sheet::PaintSheet(Content(), printer))
+    const sheet::PrintOutcome outcome = sheet::PrintWithDialog(
+        this, sheet::DefaultPageSize(),
+        [this](QPagedPaintDevice& printer) { return sheet::PaintSheet(Content(), printer); });
+    if (outcome == sheet::PrintOutcome::Failed)
         QMessageBox::warning(this, windowTitle(), tr("The sheet could not be printed."));
 }
 

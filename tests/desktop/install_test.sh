@@ -57,13 +57,19 @@ cpack -G DEB --config "$QX_BUILD_DIR/CPackConfig.cmake" -B "$work/package" >/dev
 deb=$(ls "$work"/package/qx-link-2-settings_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found by shlibdeps"
 dpkg-deb -c "$deb" >"$work/contents.txt"
-for path in usr/bin/qx-link-2-settings usr/share/doc/qx-link-2-settings/copyright \
+# Printing is a module of the program's own, loaded on the first print; the program alone does
+# not need Qt's print support, the package does.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6printsupport6' || fail "no print support dependency"
+for path in usr/bin/qx-link-2-settings "usr/lib/$(gcc -print-multiarch)/qx-link-2-settings/libqxsheetprint.so" \
+    usr/share/doc/qx-link-2-settings/copyright \
     usr/share/doc/qx-link-2-settings/changelog.gz usr/share/man/man1/qx-link-2-settings.1.gz \
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"; do
     grep -q " \./$path\$" "$work/contents.txt" || fail "$path missing from the package"
 done
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/qx-link-2-settings" | grep -q ', stripped' || fail "binary not stripped"
+readelf -d "$work/unpacked/usr/bin/qx-link-2-settings" >"$work/dynamic.txt"
+grep -q 'libQt6PrintSupport' "$work/dynamic.txt" && fail "the program itself loads Qt's print support"
 # lintian exits non-zero on errors (and when it cannot run); warnings are listed in the README.
 lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.txt" 2>&1 ||
     { cat "$work/lintian.txt"; fail "lintian reports errors"; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
@@ -427,6 +429,26 @@ TEST_F(RecordFolder, PdfIsOnePageWithEveryOptionAndEntry) {
     const QString nowhere = folder.filePath(QStringLiteral("missing/sheet.pdf"));
     EXPECT_FALSE(WriteSheetPdf(content, nowhere).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// Printing comes from its own module, loaded when the user prints: the print dialog opens over
+// the sheet (a module that cannot be loaded would show the failure's message box instead), and
+// cancelling it prints nothing and reports nothing.
+TEST_F(SheetFormTest, PrintAsksForAPrinterWithTheDialogFromThePrintModule) {
+    open();
+    QStringList modalWindows;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&modalWindows] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        modalWindows << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    answer.start();
+    form->PrintButton()->click();
+    EXPECT_EQ(modalWindows.join(QLatin1Char(' ')).toStdString(), "QPrintDialog");
 }
 
 TEST_F(SheetFormTest, EveryButtonAndCheckBoxHasItsOwnMnemonic) {

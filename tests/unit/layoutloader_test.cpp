@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "setupctrls/board/boardimage.h"
 #include "toolkit/combobox.h"
@@ -179,6 +181,74 @@ TEST(LayoutParser, ReadsValuesAndReportsSyntaxErrorsWithTheirLine) {
         EXPECT_TRUE(r.error.contains(QString::fromLatin1(b.error)))
             << b.text << " gave: " << r.error.toStdString();
     }
+}
+
+// Names are ASCII identifiers; the separators may have ASCII white space around them, and
+// nothing may follow a header's brace.
+TEST(LayoutParser, ScansHeadersAndPropertiesByTheirShape) {
+    const struct {
+        const char* header;
+        const char* property;
+        const char* error; // empty when the layout reads
+    } cases[] = {
+        {"Root: T {", "A = 1", ""},
+        {"Root:T{", "A=1", ""},
+        {"_r9 \t:\v T_2\f{", "_a9\t=\t1", ""},
+        {"Root : T {", "A = {a_1, _b}", ""},
+        {"9Root: T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: : T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T { x", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"R\u00e9: T {", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T\u00a0{", "A = 1", "line 1: expected 'Name: Class {'"},
+        {"Root: T {", "A 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "A =", "line 2: expected 'Property = value'"},
+        {"Root: T {", "= 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "\u00c4 = 1", "line 2: expected 'Property = value'"},
+        {"Root: T {", "A = b c", "line 2: unreadable value 'b c'"},
+        {"Root: T {", "A = b\u00e9", "line 2: unreadable value 'b\u00e9'"},
+        {"Root: T {", "A = {a, 1b}", "line 2: malformed set member '1b'"},
+    };
+    for (const auto& c : cases) {
+        const QString header = QString::fromUtf8(c.header);
+        const QString text =
+            header + QStringLiteral("\n") + QString::fromUtf8(c.property) + QStringLiteral("\n}\n");
+        const tk::LayoutParseResult r = tk::ParseLayout(text);
+        EXPECT_EQ(r.error.toStdString(), c.error) << c.header << " / " << c.property;
+    }
+    const tk::LayoutParseResult spaced =
+        tk::ParseLayout(QStringLiteral("_r9 \t:\v T_2\f{\n_a9\t=\t _b7\n}\n"));
+    ASSERT_TRUE(spaced.ok()) << spaced.error.toStdString();
+    EXPECT_EQ(spaced.root.name, QStringLiteral("_r9"));
+    EXPECT_EQ(spaced.root.className, QStringLiteral("T_2"));
+    ASSERT_EQ(spaced.root.properties.size(), 1);
+    EXPECT_EQ(spaced.root.properties[0].name, QStringLiteral("_a9"));
+    EXPECT_EQ(std::get<tk::LayoutIdentifier>(spaced.root.properties[0].value).name,
+              QStringLiteral("_b7"));
+}
+
+// A box makes its drop-down list (a popup window with a list view) only when the list first
+// opens; its rows then have the box's item height, and follow a change of it.
+TEST(ComboBox, MakesItsListOnTheFirstOpeningWithRowsAtTheItemHeight) {
+    QWidget window;
+    auto* box = new tk::TComboBox(&window);
+    box->setGeometry(10, 10, 96, 21);
+    box->SetItems({QStringLiteral("X1"), QStringLiteral("X4")});
+    box->SetItemHeight(13);
+    box->SetItemIndex(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->repaint();
+    EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
+
+    box->showPopup();
+    auto* list = box->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->sizeHintForRow(0), 13);
+    box->hidePopup();
+    box->SetItemHeight(20);
+    EXPECT_EQ(list->sizeHintForRow(1), 20);
 }
 
 TEST(Label, StaysSizedToItsCaptionWhenItsFontChanges) {

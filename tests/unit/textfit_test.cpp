@@ -493,6 +493,15 @@ TEST_P(TextFit, EveryWindowPopupAndMessage) {
     Measure(QStringLiteral("Linux window, checked"), &linuxForm);
 }
 
+// The languages measured above are those of the catalogues in the resources, the languages the
+// build compiles (QX_LANGUAGES, separated by spaces here), sorted by name.
+TEST(ProgramLanguage, ShippedNamesEveryCompiledCatalogue) {
+    QStringList compiled = QStringLiteral(QX_SHIPPED_LANGUAGES).split(QLatin1Char(' '));
+    compiled.sort();
+    EXPECT_EQ(ProgramTranslations::Shipped().join(QLatin1Char(' ')).toStdString(),
+              compiled.join(QLatin1Char(' ')).toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param;
