@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The performance goals, each measured as a user meets it and compared with its goal: one line
 # per goal with the figure (median and quartiles over the runs), the goal, the ratio to its
-# reference (the bare Qt window, the 9-circle board, the same hover on a plain Qt popup, or else
-# the goal itself) and "met" or "not met". Exits 1 when a goal is not met.
+# reference (the bare Qt window, the 9-circle board, the same on a plain Qt popup, or else the
+# goal itself) and "met" or "not met". Exits 1 when a goal is not met.
 #
 # Every figure is taken RUNS times, the programs interleaved so that a change in the machine's
 # load reaches all of them alike; times are CPU times (user + system of the whole process), so
@@ -108,15 +108,17 @@ def line(title, figure, goal, ratio, reference, met):
     print(f"{title:<44} {figure:<34} goal {goal:<22} {ratio:6.2f}x {reference:<12} "
           f"{'met' if met else 'not met'}")
 
-def absolute(title, name, limit, unit="ms", reference=None, label="goal"):
+def absolute(title, name, limit, unit="ms"):
     m, q1, q3 = spread(name)
-    r = spread(reference)[0] if reference else limit
-    line(title, f"{m:.3f} {unit} [{q1:.3f}-{q3:.3f}]", f"<= {limit} {unit}", m / r, label,
+    line(title, f"{m:.3f} {unit} [{q1:.3f}-{q3:.3f}]", f"<= {limit} {unit}", m / limit, "goal",
          m <= limit)
 
+# An absolute goal, with the ratio to the same on the plain Qt popup.
 def against_plain(title, name, reference, limit):
-    absolute(title, name, limit, reference=reference,
-             label=f"plain {spread(reference)[0]:.3f}")
+    m, q1, q3 = spread(name)
+    r = spread(reference)[0]
+    line(title, f"{m:.3f} ms [{q1:.3f}-{q3:.3f}]", f"<= {limit} ms", m / r, f"plain {r:.3f}",
+         m <= limit)
 
 def relative(title, name, reference, limit):
     m, q1, q3 = spread(name)

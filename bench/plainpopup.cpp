@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "app/paintwatch.h"
 #include "bench/benchsupport.h"
 
 namespace bench {
@@ -138,20 +139,10 @@ std::unique_ptr<QMainWindow> ShownPlainPage(PlainCircle*& circle) {
     circle->setGeometry(CirclePlaces().at(kCircleIndex));
     page->showMaximized();
     page->activateWindow();
-    bool painted = false;
     // The page has painted once the circle has.
-    struct Watch : QObject {
-        bool* painted;
-        explicit Watch(bool* p) : painted(p) {}
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                *painted = true;
-            return false;
-        }
-    } watch(&painted);
-    circle->installEventFilter(&watch);
-    const bool shown = ProcessUntil([&] { return painted && page->isActiveWindow(); });
-    circle->removeEventFilter(&watch);
+    PaintWatch watch;
+    watch.Watch(circle);
+    const bool shown = ProcessUntil([&] { return watch.AllPainted() && page->isActiveWindow(); });
     if (!shown)
         return nullptr;
     Settle();

@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <utility>
 
 #include "app/mainform.h"
 #include "app/paintwatch.h"
@@ -63,6 +62,14 @@ template <typename Circle> bool ActivationPainted(const Circle* circle) {
     return active;
 }
 
+// The circle is told of the mouse's coming (true) or going, as it is where no pointer moves.
+void Tell(TBoardHighlight* circle, bool in) {
+    in ? circle->Enter(false) : circle->Leave(false);
+}
+void Tell(bench::PlainCircle* circle, bool in) {
+    in ? circle->Enter() : circle->Leave();
+}
+
 // How a benchmark's mouse comes to a circle and leaves it. On X11 it is the real pointer, moved
 // through XTest: the X server sends the motion and crossing events a user's move sends, Qt
 // makes the enter and leave of them, and the window manager sees the user's input (the time
@@ -70,41 +77,34 @@ template <typename Circle> bool ActivationPainted(const Circle* circle) {
 // Elsewhere (Qt's offscreen platform has no pointer) the circle is told of the enter and leave.
 class Hand {
 public:
-    // `touch` tells the circle of the mouse's coming (true) and going; `popup` gives its popup.
-    Hand(QWidget* circle, std::function<void(bool)> touch, std::function<const QWidget*()> popup)
-        : m_circle(circle), m_touch(std::move(touch)), m_popup(std::move(popup)),
+    template <typename Circle>
+    explicit Hand(Circle* circle)
+        : m_circle(circle), m_tell([circle](bool in) { Tell(circle, in); }),
+          m_popup([circle] { return circle->Popup(); }),
           m_onCircle(circle->mapToGlobal(circle->rect().center())),
           m_realCursor([] { return QCursor::pos(); }) {}
-    explicit Hand(TBoardHighlight* circle)
-        : Hand(
-              circle, [circle](bool in) { in ? circle->Enter(false) : circle->Leave(false); },
-              [circle] { return circle->Popup(); }) {}
-    explicit Hand(bench::PlainCircle* circle)
-        : Hand(
-              circle, [circle](bool in) { in ? circle->Enter() : circle->Leave(); },
-              [circle] { return circle->Popup(); }) {}
 
     bool Real() const { return m_pointer.Available(); }
     void Enter() {
         if (Real())
             m_pointer.MoveTo(m_onCircle);
         else
-            m_touch(true);
+            m_tell(true);
     }
     // To a corner of the page that is neither a circle nor under the popup.
     void Leave() {
         if (Real())
             m_pointer.MoveTo(Away());
         else
-            m_touch(false);
+            m_tell(false);
     }
 
 private:
     QPoint Away() const;
 
     QWidget* m_circle;
-    std::function<void(bool)> m_touch;
-    std::function<const QWidget*()> m_popup;
+    std::function<void(bool)> m_tell;        // where no pointer moves
+    std::function<const QWidget*()> m_popup; // the circle's, once built
     QPoint m_onCircle;
     bench::RealPointer m_pointer;
     // With the real pointer the program looks at the real cursor, not the benchmarks' far one.
@@ -249,21 +249,13 @@ BENCHMARK(BM_PlainHover)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The mouse comes to a circle, told directly: a first popup is timed from the enter itself.
-void Touch(TBoardHighlight* circle) {
-    circle->Enter(false);
-}
-void Touch(bench::PlainCircle* circle) {
-    circle->Enter();
-}
-
 // The first hover of `circle` (its popup not yet built): returns its CPU time, or a negative
 // value when the popup was not shown and painted. Kept out of line for a profiler.
 template <typename Circle> [[gnu::noinline]] double FirstPopup(Circle* circle) {
     PaintWatch watch;
     watch.Watch(circle);
     const double start = bench::ProcessCpuSeconds();
-    Touch(circle);
+    Tell(circle, true); // the first popup is timed from the enter itself
     // The popup exists only now; its paint comes from the event loop.
     if (circle->Popup() == nullptr)
         return -1.0;
