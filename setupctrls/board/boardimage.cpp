@@ -11,7 +11,8 @@
 #include "toolkit/colors.h"
 #include "toolkit/form.h"
 
-TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new tk::TPicture(this)) {
+TBoardImage::TBoardImage(QWidget* parent)
+    : QWidget(parent), FPicture(new tk::TPicture(this)), FGroupOwner(new QObject(this)) {
     connect(FPicture, &tk::TPicture::changed, this, &TBoardImage::PictureChanged);
     resize(kDefaultSide, kDefaultSide);
     SetAutoSize(true);
@@ -204,7 +205,7 @@ void TBoardImage::ShowFirstHighlight() {
 TOptionGroup* TBoardImage::GroupFor(const QString& title, THighlightType type) {
     QPointer<TOptionGroup>& group = FGroups[{title, static_cast<int>(type)}];
     if (group == nullptr)
-        group = new TOptionGroup(this, title, type, this);
+        group = new TOptionGroup(FGroupOwner, title, type, this);
     return group;
 }
 
@@ -239,11 +240,28 @@ bool TBoardImage::event(QEvent* event) {
 void TBoardImage::PassActivationOn(QEvent* event) {
     if (isVisible() && !palette().isEqual(QPalette::Active, QPalette::Inactive))
         update();
-    const QObjectList children = this->children();
-    for (QObject* child : children) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget->isVisible() && !widget->isWindow() &&
-            qobject_cast<TBoardHighlight*>(widget) == nullptr)
-            QCoreApplication::sendEvent(widget, event);
+    if (!FActivationTakersKnown) {
+        FActivationTakers = ActivationTakers();
+        FActivationTakersKnown = true;
     }
+    const QList<QPointer<QWidget>> takers = FActivationTakers;
+    for (const QPointer<QWidget>& widget : takers)
+        if (widget != nullptr && widget->isVisible() && !widget->isWindow())
+            QCoreApplication::sendEvent(widget, event);
+}
+
+QList<QPointer<QWidget>> TBoardImage::ActivationTakers() {
+    QList<QPointer<QWidget>> takers;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && qobject_cast<TBoardHighlight*>(widget) == nullptr)
+            takers.append(widget);
+    }
+    return takers;
+}
+
+void TBoardImage::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() || event->removed())
+        FActivationTakersKnown = false;
 }

@@ -17,7 +17,9 @@
 // in, and opens the First circle's popup on WM_SHOWFIRSTHIGHLIGHT.
 //
 // It keeps the option groups of its circles, one per Title and HighlightType, made when a circle
-// asks for the group of its title and type and gone with their last member.
+// asks for the group of its title and type and gone with their last member. The groups hang
+// under one child object of their own rather than beside the circles: Qt looks a repainted
+// circle up among all its siblings.
 class TBoardImage : public QWidget, public TGroupHost {
     Q_OBJECT
     Q_PROPERTY(TBoardHighlight* First READ First WRITE SetFirst)
@@ -46,6 +48,7 @@ public:
     // handed to every popup, without the large sizes the program's other windows carry.
     QIcon PopupIcon() const override { return FPopupIcon; }
     void SetPopupIcon(const QIcon& value) { FPopupIcon = value; }
+    const QObjectList& StackingOrder() const override { return children(); }
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
     bool Scale() const { return FScale; }
@@ -91,6 +94,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The panel shows no sign of the focus, which it holds while the page has no focused
     // circle: its window's activation and deactivation move the focus in and out, and
@@ -100,12 +104,14 @@ protected:
 
 private:
     void PassActivationOn(QEvent* event);
+    QList<QPointer<QWidget>> ActivationTakers();
     void PictureChanged(QObject* sender);
     void AdjustSize();
     QPoint CentredPos() const;
     void MoveToCentre();
 
     tk::TPicture* FPicture;
+    QObject* FGroupOwner;
     bool FStretch = false;
     bool FCenter = false;
     bool FTransparent = false;
@@ -125,4 +131,8 @@ private:
     mutable double FDevicePictureRatio = 0.0;
     mutable QSize FDevicePictureSize;
     QHash<std::pair<QString, int>, QPointer<TOptionGroup>> FGroups;
+    // The children the window's activation is passed on to, listed again after a child has
+    // come or gone.
+    QList<QPointer<QWidget>> FActivationTakers;
+    bool FActivationTakersKnown = false;
 };

@@ -142,7 +142,7 @@ QList<TGroupMember*> TOptionGroup::Members() const {
         return FMembers;
     if (std::optional<QList<TGroupMember*>> atEnd = MembersAtEnd())
         return *atEnd;
-    const QObjectList& children = parent()->children();
+    const QObjectList& children = FHost->StackingOrder();
     QList<std::pair<qsizetype, TGroupMember*>> placed;
     placed.reserve(FMembers.size());
     for (TGroupMember* member : FMembers)
@@ -299,7 +299,7 @@ void TOptionGroup::SetPopupActive(TGroupMember* from, bool value) {
 }
 
 std::optional<QList<TGroupMember*>> TOptionGroup::MembersAtEnd() const {
-    const QObjectList& children = parent()->children();
+    const QObjectList& children = FHost->StackingOrder();
     if (FMembers.isEmpty() || children.size() < FMembers.size())
         return std::nullopt;
     QList<TGroupMember*> members;

@@ -52,6 +52,8 @@ public:
     virtual QImage PictureUnder(const QRect& area, double ratio) const = 0;
     // The window icon of the popups its groups build; null for the application's.
     virtual QIcon PopupIcon() const = 0;
+    // The children the members are among, in their stacking order (the last one on top).
+    virtual const QObjectList& StackingOrder() const = 0;
 
 protected:
     ~TGroupHost() = default;

@@ -472,7 +472,8 @@ TEST_F(ProtocolPage, PopupActivationGivesTheLitGroupTheGlintLook) {
 // the other circles draw nothing that depends on which window is active: the board repaints
 // only under the group's circles, the other circles not at all (on a board of many circles
 // that would be all of them at every hover). Nor do the circles hear of the activation, which
-// every widget would weigh against its palette; another child of the board still does.
+// every widget would weigh against its palette; another child of the board still does, also
+// one that came after the first activation.
 TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     auto* other = new QWidget(board);
     other->setGeometry(0, 0, 10, 10);
@@ -512,6 +513,17 @@ TEST_F(ProtocolPage, ActivationRepaintsOnlyTheCirclesWhoseLookChanges) {
     EXPECT_EQ(memberPaints.count, 4); // bright, glint, bright, glint: once each
     EXPECT_EQ(circleHears.count, 0);
     EXPECT_EQ(otherHears.count, 4);
+
+    // A child that comes later hears it too, and one that has gone is not asked.
+    auto* later = new QWidget(board);
+    later->setGeometry(0, 20, 10, 10);
+    later->show();
+    ActivationCounter laterHears(later);
+    delete other;
+    form.activateWindow();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !p1->PopupActive(); }));
+    EXPECT_EQ(laterHears.count, 1);
+    EXPECT_EQ(circleHears.count, 0);
 }
 
 TEST_F(ProtocolPage, APanelOfAnotherGroupIsRefusedSilently) {
