@@ -27,8 +27,6 @@ constexpr int kPagePatienceMilliseconds = 300000;
 constexpr int kExtraSide = 12;
 constexpr int kExtraStep = 14;
 
-// Circles of groups of their own (each its own title), on grid places that touch none of the
-// page's circles, until the board holds `total`.
 // Counts the paint events of the whole application.
 class PaintCount : public QObject {
 public:
@@ -42,6 +40,8 @@ protected:
     }
 };
 
+// Circles of groups of their own (each its own title), on grid places that touch none of the
+// page's circles, until the board holds `total`.
 void AddCircles(TBoardImage* board, int total) {
     QList<TBoardHighlight*> circles = board->findChildren<TBoardHighlight*>();
     QList<QRect> taken;
