@@ -186,7 +186,7 @@ TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself)
 TEST(MainForm, PopupsCarryOnlyTheSmallSizesOfTheIcon) {
     SetApplicationIcon();
     TMainForm form;
-    form.SetPopupIcon(ToolWindowIcon());
+    form.SetPopupIcon(ToolWindowIcon(QApplication::windowIcon()));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const IconsAtCreation made;
