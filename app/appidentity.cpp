@@ -1,6 +1,7 @@
 #include "app/appidentity.h"
 
 #include <QApplication>
+#include <iterator>
 #include <vector>
 
 #include "app/sizedfilesicon.h"
@@ -34,6 +35,7 @@ void SetApplicationIcon() {
     QApplication::setWindowIcon(IconOfSizes(kIconSizes));
 }
 
-QIcon ToolWindowIcon() {
-    return IconOfSizes(kToolWindowIconSizes);
+QIcon ToolWindowIcon(const QIcon& programIcon) {
+    return IconInSizes(
+        programIcon, QList<int>(std::begin(kToolWindowIconSizes), std::end(kToolWindowIconSizes)));
 }

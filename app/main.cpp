@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
         ReportBrokenLayout(mainForm.LayoutError());
         return 1;
     }
-    mainForm.SetPopupIcon(ToolWindowIcon());
+    mainForm.SetPopupIcon(ToolWindowIcon(QApplication::windowIcon()));
     tk::TApplication::Instance().SetMainForm(&mainForm);
     QuitForBenchmark(mainForm, qgetenv("QX_BENCH_QUIT"));
     mainForm.show();

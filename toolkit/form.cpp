@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -69,6 +70,25 @@ void TForm::SetColor(TColor value) {
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, ToQColor(value));
     m_client->setPalette(palette);
+}
+
+// A top-level widget's QWindow comes into being as the widget is made natively, and that
+// QWindow, holding no icon yet, hands the program's icon to the window system. Marking the widget
+// native makes its QWindow at once, without a native window, and the icon goes onto it now. The
+// mark alone is wanted: Qt would also take every child of the parent for native from then on,
+// unless told not to for the moment. The mark is taken off again, the QWindow stays.
+void TForm::SetIcon(const QIcon& icon) {
+    if (windowIcon().cacheKey() == icon.cacheKey())
+        return;
+    if (windowHandle() == nullptr && !testAttribute(Qt::WA_WState_Created)) {
+        const bool siblingsLeft =
+            QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_NativeWindow, false);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblingsLeft);
+    }
+    setWindowIcon(icon);
 }
 
 void TForm::SetAlign(TAlign value) {

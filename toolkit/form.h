@@ -66,6 +66,12 @@ public:
     TColor Color() const { return m_color; }
     void SetColor(TColor value);
 
+    // The window's icon, set before the window is first shown: the window system is given this
+    // one as the window is made there, and no other. (Through QWidget::setWindowIcon alone, the
+    // window would be made with the program's icon, every size of it converted and sent, and
+    // given its own icon only then.)
+    void SetIcon(const QIcon& icon);
+
     int Tag() const { return m_tag; }
     void SetTag(int value) { m_tag = value; }
 

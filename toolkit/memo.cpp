@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include "toolkit/scrollbar.h"
 
@@ -28,7 +29,20 @@ TMemo::TMemo(QWidget* parent)
           [this](QPainter& painter) { drawFrame(&painter); }) {
     setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new TScrollBar(Qt::Horizontal, this));
-    connect(document(), &QTextDocument::contentsChange, this, &TMemo::DropPicture);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::TextChanged);
+}
+
+// Emitted before the changed paragraphs are laid out: they keep their shaped text from the
+// layout on, where it was dropped as each was laid out and shaped again to place the caret and to
+// draw.
+void TMemo::TextChanged(int from, int /*removed*/, int added) {
+    DropPicture();
+    const QTextBlock last = document()->findBlock(from + added);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+        if (block == last)
+            break;
+    }
 }
 
 void TMemo::SetReadOnly(bool value) {

@@ -50,6 +50,7 @@ private:
     // The text as the plain text edit draws it when nothing is selected and no caret shows.
     void DrawText(QPainter& painter, const QRect& area);
     void DropPicture() { m_picture = QPixmap(); }
+    void TextChanged(int from, int removed, int added);
 
     QPixmap m_picture;
     TPictureKey m_pictureKey;

@@ -232,7 +232,7 @@ void TOptionGroup::BuildPopup(TGroupMember* member) {
     FPopup = new TPopupForm(circle);
     // Before the popup's native window exists, so that only this icon is ever sent for it.
     if (const QIcon icon = FHost != nullptr ? FHost->PopupIcon() : QIcon(); !icon.isNull())
-        FPopup->setWindowIcon(icon);
+        FPopup->SetIcon(icon);
     FPopupOwner = member;
     FPinned = false;
     connect(FPopup, &TPopupForm::PreviousClicked, this, [this] { StepTo(-1); });

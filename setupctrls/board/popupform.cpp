@@ -133,16 +133,20 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag, TPop
 
     move(PopupOrigin(place));
     BuildControls(memoHeight);
+    const QString text = panel != nullptr ? panel->Lines().join(QLatin1Char('\n')) : QString();
     if (panel != nullptr) {
-        FMemo->setPlainText(panel->Lines().join(QLatin1Char('\n')));
         panel->SetPopupMemo(FMemo);
         NameListsAfter(panel, caption);
-        setAccessibleDescription(FMemo->toPlainText());
+        setAccessibleDescription(text);
     }
 
     KeepOnScreen();
     FClampedWith = FrameMargins();
     show();
+    // The text goes in once the memo is shown: set before, it would be laid out twice, now and
+    // again as the showing gives the memo's viewport its size.
+    if (panel != nullptr)
+        FMemo->setPlainText(text);
     FFocusWatch =
         connect(windowHandle(), &QWindow::focusObjectChanged, this, &TPopupForm::FollowPanelFocus);
     activateWindow(); // a shown window is the active one; the focus below then counts

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <optional>
 
 #include "app/appidentity.h"
 #include "app/mainform.h"
@@ -23,6 +27,34 @@ QStringList captions(const QList<QAction*>& actions) {
         out << a->text();
     return out;
 }
+
+// The icon sizes each window holds as its native window is made, which is what the window
+// system is first given (on X11 every size is converted and sent then).
+class IconsAtCreation : public QObject {
+public:
+    IconsAtCreation() { QCoreApplication::instance()->installEventFilter(this); }
+    ~IconsAtCreation() override { QCoreApplication::instance()->removeEventFilter(this); }
+    IconsAtCreation(const IconsAtCreation&) = delete;
+    IconsAtCreation& operator=(const IconsAtCreation&) = delete;
+
+    // Null when the window was not made natively while watched.
+    std::optional<QList<QSize>> Of(const QWindow* window) const {
+        return m_sizes.contains(window) ? std::optional(m_sizes.value(window)) : std::nullopt;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window != nullptr && event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated)
+            m_sizes.insert(window, window->icon().availableSizes());
+        return false;
+    }
+
+private:
+    QHash<const QWindow*, QList<QSize>> m_sizes;
+};
 
 } // namespace
 
@@ -149,22 +181,25 @@ TEST(Application, IdleEventRunsOnlyAfterTheMainFormHasPaintedAndCanUnhookItself)
 }
 
 // The popups are small tool windows and carry only the small sizes of the program's icon (on X11
-// a window's icon is converted and sent in every size it has when the window is made); the
-// page keeps them all.
+// a window's icon is converted and sent in every size it has when the window is made), from the
+// moment their native windows are made; the page keeps them all.
 TEST(MainForm, PopupsCarryOnlyTheSmallSizesOfTheIcon) {
     SetApplicationIcon();
     TMainForm form;
-    form.SetPopupIcon(ToolWindowIcon());
+    form.SetPopupIcon(ToolWindowIcon(QApplication::windowIcon()));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const IconsAtCreation made;
+    const QList<QSize> small({{16, 16}, {32, 32}});
     QSet<const TPopupForm*> popups;
     for (TBoardHighlight* circle : form.findChildren<TBoardHighlight*>()) {
         circle->Enter(false);
         if (const TPopupForm* popup = circle->Popup();
             popup != nullptr && !popups.contains(popup)) {
             popups.insert(popup);
-            EXPECT_EQ(popup->windowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}}))
+            EXPECT_EQ(popup->windowIcon().availableSizes(), small)
                 << popup->windowTitle().toStdString();
+            EXPECT_EQ(made.Of(popup->windowHandle()), small) << popup->windowTitle().toStdString();
         }
         circle->Leave(false);
     }

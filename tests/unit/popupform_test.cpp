@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -67,6 +69,7 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(popup->DoneButton()->text(), QStringLiteral("&Done"));
     EXPECT_TRUE(popup->Memo()->isReadOnly());
     EXPECT_EQ(popup->Memo()->toPlainText(), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(popup->accessibleDescription(), QStringLiteral("first line\nsecond line"));
     EXPECT_EQ(popup->focusWidget(), panel);
 
     // Enlarging the popup lets the memo grow; buttons and status bar follow the bottom edge.
@@ -78,6 +81,25 @@ TEST_F(ClockPage, PopupIsBuiltAroundThePanelWithTheControlsBelowIt) {
     EXPECT_EQ(GeometryOf(popup, "DoneButton"), QRect(236, 206, 58, 25));
     EXPECT_EQ(GeometryOf(popup, "PopupStatus"), QRect(0, 231, 300, 19));
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 141));
+}
+
+// The memo of a popup just built shows its text from the top, laid out at the memo's own width:
+// the same pixels as the text set again on the shown popup.
+TEST_F(ClockPage, TheNewPopupsMemoShowsItsTextAsSetOnTheShownPopup) {
+    panel->SetLines({QStringLiteral("Set the jumper over the left and middle pins for the slower "
+                                    "clock, over the middle and right pins for the faster one."),
+                     QString(), QStringLiteral("Both ports run from the same clock.")});
+    ShowAndPaint();
+    TPopupForm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    testsupport::FlushPaints();
+    QPlainTextEdit* memo = popup->Memo();
+    const QImage first = memo->viewport()->grab().toImage();
+    memo->setPlainText(memo->toPlainText());
+    testsupport::FlushPaints();
+    testsupport::ExpectSameImage(memo->viewport()->grab().toImage(), first,
+                                 QStringLiteral("new-popup-memo"));
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
 }
 
 // The popup opens at the panel's stored place, shifted by as far as the board has moved since

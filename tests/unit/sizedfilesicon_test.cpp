@@ -60,6 +60,41 @@ TEST(SizedFilesIcon, MissingFilesAndNoFilesGiveNoPicture) {
     EXPECT_TRUE(missing.pixmap(32).isNull());
 }
 
+// An icon in some of another's sizes offers those the other has, smallest first, and draws each
+// with the other: a file the other has read is not read again (a file replaced since shows the
+// picture read). A size between two offered ones comes from the larger, drawn down; one above
+// them all from the largest, never enlarged.
+TEST(SizedFilesIcon, IconInSomeSizesDrawsWithTheIconItCameFrom) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QIcon all = IconFromSizedFiles({{16, WriteSquare(folder, 16, Qt::red)},
+                                          {32, WriteSquare(folder, 32, Qt::red)},
+                                          {64, WriteSquare(folder, 64, Qt::red)}});
+    ASSERT_EQ(Middle(all.pixmap(QSize(16, 16), 1.0)), qRgb(255, 0, 0));
+    WriteSquare(folder, 16, Qt::blue);
+    WriteSquare(folder, 32, Qt::blue);
+
+    const QIcon some = IconInSizes(all, {32, 16, 48});
+    EXPECT_EQ(some.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    const struct {
+        QSize asked;
+        QSize given;
+        QRgb colour;
+    } cases[] = {
+        {{16, 16}, {16, 16}, qRgb(255, 0, 0)},
+        {{24, 24}, {24, 24}, qRgb(0, 0, 255)},
+        {{32, 32}, {32, 32}, qRgb(0, 0, 255)},
+        {{64, 64}, {32, 32}, qRgb(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        const QPixmap pixmap = some.pixmap(c.asked, 1.0);
+        EXPECT_EQ(pixmap.size(), c.given) << c.asked.width();
+        EXPECT_EQ(some.actualSize(c.asked), c.given) << c.asked.width();
+        EXPECT_EQ(Middle(pixmap), c.colour) << c.asked.width();
+    }
+    EXPECT_TRUE(IconInSizes(all, {48}).isNull());
+}
+
 // The program's own icon: all six sizes, each drawn from its file at that size.
 TEST(SizedFilesIcon, ApplicationIconOffersEverySizeFromItsFile) {
     SetApplicationIcon();
