@@ -12,48 +12,32 @@
 
 namespace {
 
-class SizedFilesIconEngine : public QIconEngine {
+// An icon offered in square sizes, each size drawn from the smallest offered one at least as
+// large as asked, or from the largest, never enlarged; what draws an offered size is the
+// subclass's.
+class SquareSizesIconEngine : public QIconEngine {
 public:
-    explicit SizedFilesIconEngine(std::vector<SizedFile> files) : m_files(std::move(files)) {
-        std::sort(m_files.begin(), m_files.end(),
-                  [](const SizedFile& a, const SizedFile& b) { return a.size < b.size; });
+    explicit SquareSizesIconEngine(QList<int> sides) : m_sides(std::move(sides)) {
+        std::sort(m_sides.begin(), m_sides.end());
     }
 
-    QIconEngine* clone() const override { return new SizedFilesIconEngine(*this); }
-    QString key() const override { return QStringLiteral("SizedFilesIconEngine"); }
-    bool isNull() override { return m_files.empty(); }
+    bool isNull() override { return m_sides.isEmpty(); }
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         QList<QSize> sizes;
-        for (const SizedFile& file : m_files)
-            sizes.append(QSize(file.size, file.size));
+        for (const int side : m_sides)
+            sizes.append(QSize(side, side));
         return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        const SizedFile* file = fileFor(size);
-        if (file == nullptr)
+        if (m_sides.isEmpty())
             return {};
-        return QSize(file->size, file->size)
-            .scaled(size.boundedTo(QSize(file->size, file->size)), Qt::KeepAspectRatio);
+        const QSize offered(OfferedSide(size), OfferedSide(size));
+        return offered.scaled(size.boundedTo(offered), Qt::KeepAspectRatio);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const SizedFile* file = fileFor(size);
-        if (file == nullptr)
-            return {};
-        QPixmap picture = QPixmap::fromImage(imageOf(*file));
-        const QSize fitted = actualSize(size, mode, state);
-        if (!picture.isNull() && picture.size() != fitted)
-            picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal && !picture.isNull() && QApplication::style() != nullptr) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            return QApplication::style()->generatedIconPixmap(mode, picture, &option);
-        }
-        return picture;
-    }
-
+    // Drawn at the device pixel ratio of the painter's device, centred in `rect`.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal ratio =
@@ -67,22 +51,63 @@ public:
         painter->drawPixmap(target, picture);
     }
 
-private:
-    // The smallest file at least as large as asked, or else the largest.
-    const SizedFile* fileFor(const QSize& size) const {
-        if (m_files.empty())
-            return nullptr;
+protected:
+    // The smallest offered side at least as large as asked, or else the largest.
+    int OfferedSide(const QSize& size) const {
         const int wanted = std::max(size.width(), size.height());
-        for (const SizedFile& file : m_files)
-            if (file.size >= wanted)
-                return &file;
-        return &m_files.back();
+        for (const int side : m_sides)
+            if (side >= wanted)
+                return side;
+        return m_sides.back();
     }
 
-    QImage imageOf(const SizedFile& file) {
-        auto known = m_images.find(file.size);
-        if (known == m_images.end())
-            known = m_images.emplace(file.size, QImage(file.path)).first;
+    // `picture`, drawn at an offered size, brought down to what is given for `size`.
+    QPixmap Fitted(QPixmap picture, const QSize& size) {
+        const QSize fitted = actualSize(size, QIcon::Normal, QIcon::Off);
+        if (!picture.isNull() && picture.size() != fitted)
+            picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture;
+    }
+
+private:
+    QList<int> m_sides; // smallest first
+};
+
+QList<int> SidesOf(const std::vector<SizedFile>& files) {
+    QList<int> sides;
+    for (const SizedFile& file : files)
+        sides.append(file.size);
+    return sides;
+}
+
+class SizedFilesIconEngine : public SquareSizesIconEngine {
+public:
+    explicit SizedFilesIconEngine(std::vector<SizedFile> files)
+        : SquareSizesIconEngine(SidesOf(files)), m_files(std::move(files)) {}
+
+    QIconEngine* clone() const override { return new SizedFilesIconEngine(*this); }
+    QString key() const override { return QStringLiteral("SizedFilesIconEngine"); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        if (m_files.empty())
+            return {};
+        const QPixmap picture = Fitted(QPixmap::fromImage(ImageOf(OfferedSide(size))), size);
+        if (mode != QIcon::Normal && !picture.isNull() && QApplication::style() != nullptr) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+private:
+    QImage ImageOf(int side) {
+        auto known = m_images.find(side);
+        if (known == m_images.end()) {
+            const auto file = std::find_if(m_files.begin(), m_files.end(),
+                                           [side](const SizedFile& f) { return f.size == side; });
+            known = m_images.emplace(side, QImage(file->path)).first;
+        }
         return known->second;
     }
 
@@ -91,73 +116,33 @@ private:
 };
 
 // The sizes of another icon that it offers, drawn by that icon at the offered size.
-class IconInSizesEngine : public QIconEngine {
+class IconInSizesEngine : public SquareSizesIconEngine {
 public:
-    IconInSizesEngine(QIcon icon, QList<QSize> sizes)
-        : m_icon(std::move(icon)), m_sizes(std::move(sizes)) {}
+    IconInSizesEngine(QIcon icon, QList<int> sides)
+        : SquareSizesIconEngine(std::move(sides)), m_icon(std::move(icon)) {}
 
     QIconEngine* clone() const override { return new IconInSizesEngine(*this); }
     QString key() const override { return QStringLiteral("IconInSizesEngine"); }
-    bool isNull() override { return m_sizes.isEmpty(); }
-
-    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return m_sizes;
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        if (m_sizes.isEmpty())
-            return {};
-        const QSize offered = OfferedFor(size);
-        return offered.scaled(size.boundedTo(offered), Qt::KeepAspectRatio);
-    }
 
     // Drawn by the icon at the offered size itself (a ratio of 1: `size` is in device pixels).
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        if (m_sizes.isEmpty())
+        if (isNull())
             return {};
-        QPixmap picture = m_icon.pixmap(OfferedFor(size), 1.0, mode, state);
-        const QSize fitted = actualSize(size, mode, state);
-        if (!picture.isNull() && picture.size() != fitted)
-            picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return picture;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const qreal ratio =
-            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : qreal(1);
-        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        const QSize shown = picture.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(rect.x() + (rect.width() - shown.width()) / 2,
-                                  rect.y() + (rect.height() - shown.height()) / 2, shown.width(),
-                                  shown.height()),
-                            picture);
+        const int side = OfferedSide(size);
+        return Fitted(m_icon.pixmap(QSize(side, side), 1.0, mode, state), size);
     }
 
 private:
-    // The smallest offered size at least as large as asked, or else the largest.
-    QSize OfferedFor(const QSize& size) const {
-        const int wanted = std::max(size.width(), size.height());
-        for (const QSize& offered : m_sizes)
-            if (offered.width() >= wanted)
-                return offered;
-        return m_sizes.back();
-    }
-
     QIcon m_icon;
-    QList<QSize> m_sizes; // square, smallest first
 };
 
 } // namespace
 
 QIcon IconInSizes(const QIcon& icon, const QList<int>& sizes) {
-    QList<QSize> offered;
+    QList<int> offered;
     for (const QSize& size : icon.availableSizes())
         if (size.width() == size.height() && sizes.contains(size.width()))
-            offered.append(size);
-    std::sort(offered.begin(), offered.end(),
-              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+            offered.append(size.width());
     return QIcon(new IconInSizesEngine(icon, std::move(offered)));
 }
 
