@@ -13,9 +13,10 @@ namespace {
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int kToolWindowIconSizes[] = {16, 32};
 
-template <size_t N> QIcon IconOfSizes(const int (&sizes)[N]) {
+// Each size read from its file when first asked for.
+QIcon ProgramIcon() {
     std::vector<SizedFile> files;
-    for (int size : sizes)
+    for (const int size : kIconSizes)
         files.push_back({size, QStringLiteral(":/icons/%1x%1/apps/%2.png")
                                    .arg(size)
                                    .arg(QLatin1String(kApplicationId))});
@@ -32,7 +33,7 @@ void DescribeApplication() {
 }
 
 void SetApplicationIcon() {
-    QApplication::setWindowIcon(IconOfSizes(kIconSizes));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 QIcon ToolWindowIcon(const QIcon& programIcon) {

@@ -240,11 +240,9 @@ bool TBoardImage::event(QEvent* event) {
 void TBoardImage::PassActivationOn(QEvent* event) {
     if (isVisible() && !palette().isEqual(QPalette::Active, QPalette::Inactive))
         update();
-    if (!FActivationTakersKnown) {
+    if (!FActivationTakers.has_value())
         FActivationTakers = ActivationTakers();
-        FActivationTakersKnown = true;
-    }
-    const QList<QPointer<QWidget>> takers = FActivationTakers;
+    const QList<QPointer<QWidget>> takers = *FActivationTakers;
     for (const QPointer<QWidget>& widget : takers)
         if (widget != nullptr && widget->isVisible() && !widget->isWindow())
             QCoreApplication::sendEvent(widget, event);
@@ -263,5 +261,5 @@ QList<QPointer<QWidget>> TBoardImage::ActivationTakers() {
 void TBoardImage::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
     if (event->added() || event->removed())
-        FActivationTakersKnown = false;
+        FActivationTakers.reset();
 }

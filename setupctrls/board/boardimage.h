@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "setupctrls/board/boardhighlight.h"
@@ -110,6 +111,10 @@ private:
     QPoint CentredPos() const;
     void MoveToCentre();
 
+    // The children the window's activation is passed on to; listed again after a child has
+    // come or gone. Declared first: the children made in the constructor (the picture, the
+    // groups' holder) already send their child events.
+    std::optional<QList<QPointer<QWidget>>> FActivationTakers;
     tk::TPicture* FPicture;
     QObject* FGroupOwner;
     bool FStretch = false;
@@ -131,8 +136,4 @@ private:
     mutable double FDevicePictureRatio = 0.0;
     mutable QSize FDevicePictureSize;
     QHash<std::pair<QString, int>, QPointer<TOptionGroup>> FGroups;
-    // The children the window's activation is passed on to, listed again after a child has
-    // come or gone.
-    QList<QPointer<QWidget>> FActivationTakers;
-    bool FActivationTakersKnown = false;
 };
